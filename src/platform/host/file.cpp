@@ -1,0 +1,175 @@
+#include "platform/host/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/host/places.h"
+#include "platform/host/seam.h"
+
+namespace quorvel::host {
+namespace {
+
+using internal::Check;
+using internal::LastError;
+using internal::Perform;
+using internal::RetryInterrupted;
+
+bool StillNames(const std::string& path, const struct stat& opened) {
+  struct stat named {};
+  return ::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+Result<struct stat> Describe(CallKind kind, const std::string& path, int descriptor) {
+  struct stat info {};
+  const Status status = Perform({kind, path}, [&](const Call&) { return Check(::fstat(descriptor, &info)); });
+  if (!status) return status.error();
+  return info;
+}
+
+}  // namespace
+
+Result<File> File::Open(std::string_view path, Access access, Sharing sharing) {
+  return OpenAs(path, Disposition::kExisting, access, sharing);
+}
+
+Result<File> File::Create(std::string_view path) {
+  return OpenAs(path, Disposition::kEmptied, Access::kReadWrite, Sharing::kDenyAll);
+}
+
+Result<File> File::CreateNew(std::string_view path) {
+  return OpenAs(path, Disposition::kNew, Access::kReadWrite, Sharing::kDenyAll);
+}
+
+Result<File> File::OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing) {
+  Result<std::string> host_path = HostPath(path);
+  if (!host_path) return host_path.error();
+  File file;
+  file.path_ = std::move(*host_path);
+  file.access_ = access;
+  const CallKind kind = disposition == Disposition::kExisting ? CallKind::kOpen : CallKind::kCreate;
+  const Status status = Perform({kind, file.path_}, [&](const Call&) { return file.Attach(disposition, sharing); });
+  if (!status) return status.error();
+  return file;
+}
+
+Error File::Attach(Disposition disposition, Sharing sharing) {
+  int flags = access_ == Access::kRead ? O_RDONLY : O_RDWR;
+  if (disposition != Disposition::kExisting) flags |= O_CREAT;
+  if (disposition == Disposition::kNew) flags |= O_EXCL;
+  Result<internal::Descriptor> opened = internal::Descriptor::Open(path_, flags);
+  if (!opened) return opened.error();
+  descriptor_ = std::move(*opened);
+
+  struct stat info {};
+  if (::fstat(descriptor_.number(), &info) != 0) return LastError();
+  if (!S_ISREG(info.st_mode)) return Error::kAccessDenied;
+  if (access_ == Access::kReadWrite && internal::IsReadOnly(info)) return Error::kAccessDenied;
+
+  if (const Error error = internal::ClaimSharing(descriptor_.number(), access_, sharing); error != Error::kNone) {
+    return error;
+  }
+  // Another station may have deleted or renamed the file between our open and our claim.
+  if (!StillNames(path_, info)) return Error::kSharingViolation;
+
+  // Not O_TRUNC: the file may be emptied only once it is known that nobody has it open.
+  return disposition == Disposition::kEmptied ? Check(::ftruncate(descriptor_.number(), 0)) : Error::kNone;
+}
+
+Result<std::size_t> File::ReadAt(std::uint64_t offset, ByteSpan buffer) const {
+  std::size_t done = 0;
+  const Status status = Perform({.kind = CallKind::kRead, .path = path_, .offset = offset}, [&](const Call&) {
+    while (done < buffer.size()) {
+      const ByteSpan rest = buffer.subspan(done);
+      const auto position = static_cast<off_t>(offset + done);
+      const ssize_t count =
+          RetryInterrupted([&] { return ::pread(descriptor_.number(), rest.data(), rest.size(), position); });
+      if (count <= 0) return Check(count);
+      done += static_cast<std::size_t>(count);
+    }
+    return Error::kNone;
+  });
+  if (!status) return status.error();
+  return done;
+}
+
+Status File::WriteAt(std::uint64_t offset, ByteView data) {
+  if (is_open() && access_ == Access::kRead) return Error::kAccessDenied;
+  return Perform({.kind = CallKind::kWrite, .path = path_, .offset = offset, .data = data}, [&](const Call& call) {
+    for (std::size_t done = 0; done < call.data.size();) {
+      const ByteView rest = call.data.subspan(done);
+      const auto position = static_cast<off_t>(offset + done);
+      const ssize_t count =
+          RetryInterrupted([&] { return ::pwrite(descriptor_.number(), rest.data(), rest.size(), position); });
+      if (count < 0) return LastError();
+      if (count == 0) return Error::kDiskFull;
+      done += static_cast<std::size_t>(count);
+    }
+    return Error::kNone;
+  });
+}
+
+Result<std::uint64_t> File::Size() const {
+  const Result<struct stat> info = Describe(CallKind::kSize, path_, descriptor_.number());
+  if (!info) return info.error();
+  return static_cast<std::uint64_t>(info->st_size);
+}
+
+Status File::Truncate(std::uint64_t size) {
+  if (is_open() && access_ == Access::kRead) return Error::kAccessDenied;
+  return Perform({.kind = CallKind::kTruncate, .path = path_, .offset = size}, [&](const Call&) {
+    return Check(RetryInterrupted([&] { return ::ftruncate(descriptor_.number(), static_cast<off_t>(size)); }));
+  });
+}
+
+Status File::Commit() {
+  return Perform({CallKind::kCommit, path_}, [&](const Call&) {
+    return Check(RetryInterrupted([&] { return ::fdatasync(descriptor_.number()); }));
+  });
+}
+
+Result<Timestamp> File::ModifiedTime() const {
+  const Result<struct stat> info = Describe(CallKind::kGetInfo, path_, descriptor_.number());
+  if (!info) return info.error();
+  return internal::ModifiedTimeOf(*info);
+}
+
+Status File::SetModifiedTime(Timestamp time) {
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+  const timespec accessed{.tv_nsec = UTIME_OMIT};
+  const timespec modified{.tv_sec = seconds.time_since_epoch().count(), .tv_nsec = (time - seconds).count()};
+  const std::array times{accessed, modified};
+  return Perform({CallKind::kSetTime, path_},
+                 [&](const Call&) { return Check(::futimens(descriptor_.number(), times.data())); });
+}
+
+Status File::Lock(ByteRange range) {
+  // To the host a length of 0 means "up to the end".
+  if (range.length == 0) return {};
+  if (std::ranges::any_of(locks_, [&](ByteRange held) { return held.Overlaps(range); })) return Error::kLockViolation;
+  const Status status = Perform({.kind = CallKind::kLock, .path = path_, .offset = range.offset},
+                                [&](const Call&) { return internal::LockRange(descriptor_.number(), access_, range); });
+  if (status) locks_.push_back(range);
+  return status;
+}
+
+Status File::Unlock(ByteRange range) {
+  if (range.length == 0) return {};
+  const auto held = std::ranges::find(locks_, range);
+  if (held == locks_.end()) return Error::kLockViolation;
+  const Status status = Perform({.kind = CallKind::kUnlock, .path = path_, .offset = range.offset},
+                                [&](const Call&) { return internal::UnlockRange(descriptor_.number(), range); });
+  if (status) locks_.erase(held);
+  return status;
+}
+
+Status File::Close() {
+  locks_.clear();
+  internal::Descriptor closing = std::move(descriptor_);
+  return Perform({CallKind::kClose, path_}, [&](const Call&) { return closing.Close(); });
+}
+
+}  // namespace quorvel::host

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/bytes.h"
+#include "platform/host/clock.h"
+#include "platform/host/locks.h"
+#include "platform/host/posix.h"
+#include "platform/host/result.h"
+
+namespace quorvel::host {
+
+/// An open file. It has no position: every transfer names its offset.
+///
+/// A deny-all open fails while any other handle has the file open, and every open fails while a deny-all handle
+/// exists (kSharingViolation), between processes and within one. Only ordinary files open, and a read-only file never
+/// opens for writing, not even for root (kAccessDenied).
+class File {
+ public:
+  /// A file that is not open; every call on it fails with kInvalidHandle.
+  File() = default;
+
+  static Result<File> Open(std::string_view path, Access access, Sharing sharing);
+
+  /// Makes the file, or empties it when it exists and nobody has it open. The handle is read-write and deny-all.
+  static Result<File> Create(std::string_view path);
+
+  /// Like Create, but fails with kFileExists when the name is taken. Of several rivals exactly one succeeds.
+  static Result<File> CreateNew(std::string_view path);
+
+  bool is_open() const { return descriptor_.is_open(); }
+
+  /// The host path under which the file was opened.
+  const std::string& path() const { return path_; }
+
+  /// Returns the number of bytes read, which is less than asked only at the end of the file.
+  Result<std::size_t> ReadAt(std::uint64_t offset, ByteSpan buffer) const;
+
+  /// Writes everything or fails; after a failure (kDiskFull, above all) a part may have been written.
+  Status WriteAt(std::uint64_t offset, ByteView data);
+
+  Result<std::uint64_t> Size() const;
+  Status Truncate(std::uint64_t size);
+
+  /// Forces the file's data to disk. A new file's name needs CommitFolder as well.
+  Status Commit();
+
+  Result<Timestamp> ModifiedTime() const;
+  Status SetModifiedTime(Timestamp time);
+
+  /// Locks a range against every other lock, this handle's own included (kLockViolation). Never waits, and works on a
+  /// read-only handle too. Locks hold up other locks only, not transfers. An empty range locks nothing and succeeds.
+  Status Lock(ByteRange range);
+
+  /// Releases exactly a range that Lock took; any other fails with kLockViolation.
+  Status Unlock(ByteRange range);
+
+  /// Releases the handle and its locks, whatever the outcome. The destructor does the same without a report.
+  Status Close();
+
+ private:
+  enum class Disposition { kExisting, kEmptied, kNew };
+
+  static Result<File> OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing);
+  Error Attach(Disposition disposition, Sharing sharing);
+
+  internal::Descriptor descriptor_;
+  std::string path_;
+  Access access_ = Access::kRead;
+  /// The host would merge a handle's overlapping locks, and one unlock would then drop both.
+  std::vector<ByteRange> locks_;
+};
+
+}  // namespace quorvel::host
