@@ -111,7 +111,7 @@ bool RelPosToRec(TFileblock* fileblock, std::uint16_t position, std::uint16_t sc
 bool KeyToRelPos(TFileblock* fileblock, int key_number, std::uint16_t& position, std::uint16_t scale,
                  const IndexKey& key, RecordRef ref);
 
-/// The very start of the scale gives an empty key with reference 0.
+/// A position that lies before the first key gives an empty key with reference 0.
 bool RelPosToKey(TFileblock* fileblock, int key_number, std::uint16_t position, std::uint16_t scale, IndexKey& key,
                  RecordRef& ref);
 

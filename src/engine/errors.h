@@ -40,7 +40,6 @@ enum class ErrorNumber : std::int16_t {
   kInvalidKeyCount = 10050,
   kInvalidKeyLength = 10055,
   kTooManyKeys = 10060,
-  kNoMemoryForFileblock = 10100,
   kPageSizeIncompatible = 10120,
   kKeyLengthIncompatible = 10121,
   kTooManyItemsPerPage = 10122,
@@ -102,7 +101,6 @@ enum class ErrorNumber : std::int16_t {
   // The engine itself.
   kNoMemoryForPages = 10000,
   kInvalidFileblock = 10445,
-  kRecursiveCall = 10446,
   kAlreadyInitialized = 10450,
   kTooFewPageBuffers = 10451,
   kNotInitialized = 10455,

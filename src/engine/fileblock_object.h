@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -128,8 +129,34 @@ class TFileblockObject {
                              const TKeyDescriptions& keys);
 
  private:
+  class RecordChange;
+
+  /// Asks RetryNeeded after each attempt.
+  template <typename Attempt>
+  bool Retry(const Attempt& attempt);
+
+  bool OpenRebuilt(const FileblockName& name, bool add_empty_keys, OpenMode mode, const std::function<bool()>& rebuild);
+  bool Rebuild(const DataConversion& conversion, const TKeyDescriptions& keys);
+
+  bool TakeLock(bool (*take)(TFileblock*), int& count, int& other_count);
+
+  /// Runs a change under the fileblock lock, and reports its failure once that is released.
+  bool WhileLocked(const std::function<bool()>& change);
+
+  /// Into the work buffer.
+  bool ReadStoredRecord(RecordRef ref);
+
+  /// Calls ErrorHook, unless a change is under way, and returns the outcome after it.
+  bool ReportFailure();
+
   TFileblock* fileblock_ = nullptr;
   FileblockName name_;
+  int lock_count_ = 0;
+  int read_lock_count_ = 0;
+  bool add_empty_keys_ = true;
+  bool changing_ = false;
+  std::chrono::milliseconds retry_wait_total_{0};
+  std::vector<std::uint8_t> stored_record_;
 };
 
 }  // namespace quorvel

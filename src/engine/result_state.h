@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/errors.h"
 
@@ -32,6 +33,15 @@ inline bool FailWith(ErrorNumber number) {
   engine_result.error = number;
   return false;
 }
+
+/// The same for a function that returns an optional.
+inline std::nullopt_t NothingBecause(ErrorNumber number) {
+  FailWith(number);
+  return std::nullopt;
+}
+
+/// Gives a failure another number where it has this one. Always false.
+inline bool RenumberFailure(ErrorNumber from, ErrorNumber to) { return EngineError() == from && FailWith(to); }
 
 /// Puts the result state back at the end of a scope, so that clean-up steps cannot hide the error that led to them.
 class [[nodiscard]] KeepEngineResult {

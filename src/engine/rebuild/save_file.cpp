@@ -1,0 +1,76 @@
+#include "engine/data/data_header.h"
+#include "engine/fileblock/call_frame.h"
+#include "engine/rebuild/steps.h"
+
+namespace quorvel {
+
+using namespace engine;
+
+namespace {
+
+/// The start of a data or save file that nobody has open.
+struct Specimen {
+  bool exists = false;
+  std::uint64_t size = 0;
+  DataHeader header;  ///< All zeros when the file is shorter.
+
+  bool IsWhole() const {
+    return header.record_length >= kMinRecordLength && header.usage.IsPlausible() && size >= header.FileSize();
+  }
+
+  /// A restructure writes this header first, and keeps it until the save file is gone.
+  bool IsUnfinishedCopy() const { return header.key_count == 0 && (header.changed || header.record_length == 0); }
+};
+
+std::optional<Specimen> Examine(std::string_view path) {
+  const std::optional<bool> exists = FileExists(path);
+  if (exists == false) return Specimen{};
+  EngineFile file;
+  if (!exists || !file.Open(path, host::Access::kRead, host::Sharing::kDenyAll)) return std::nullopt;
+  const std::optional<std::uint64_t> size = file.Size();
+  if (!size) return std::nullopt;
+  const std::optional<DataHeader> header = *size < DataHeader::kSize ? DataHeader{} : DataHeader::Read(file);
+  if (!header) return std::nullopt;
+  return Specimen{true, *size, *header};
+}
+
+SaveFileState StateOf(const FileblockPaths& paths) {
+  const KeepEngineResult keep;
+  const std::optional<Specimen> save = Examine(paths.save);
+  if (save && !save->exists) return SaveFileState::kAbsent;
+  const std::optional<Specimen> data = save ? Examine(paths.data) : std::nullopt;
+  if (!data) return SaveFileState::kInUse;
+  if (!data->exists) return SaveFileState::kHoldsData;
+  // A data file that is cut short is what remains of an interrupted move back from another drive.
+  const bool cut_short = !data->IsWhole() && data->header.Image() == save->header.Image();
+  return save->IsWhole() && (data->IsUnfinishedCopy() || cut_short) ? SaveFileState::kHoldsData
+                                                                    : SaveFileState::kLeftOver;
+}
+
+}  // namespace
+
+bool engine::PutSaveFileBack(const FileblockPaths& paths) {
+  return DeleteIfPresent(paths.data) && MoveFile(paths.save, paths.data) && CommitFolderOf(paths.data);
+}
+
+std::optional<DataFileInfo> ReadDataFileInfo(std::string_view path) {
+  ClearEngineError();
+  EngineFile file;
+  if (!file.Open(path, host::Access::kRead, host::Sharing::kShared)) return std::nullopt;
+  const std::optional<DataHeader> header = DataHeader::Read(file);
+  if (!header && EngineError() != ErrorNumber::kReadError) return std::nullopt;
+  if (!header || header->record_length < kMinRecordLength) return NothingBecause(ErrorNumber::kDataFileInconsistent);
+  return DataFileInfo{header->record_length, header->key_count, header->changed};
+}
+
+SaveFileState InspectSaveFile(const FileblockName& name) { return StateOf(PathsOf(name)); }
+
+bool UndoStoppedRestructure(const FileblockName& name) {
+  if (!EnterEngineCall()) return false;
+  const FileblockPaths paths = PathsOf(name);
+  const SaveFileState state = StateOf(paths);
+  if (state == SaveFileState::kHoldsData) return PutSaveFileBack(paths);
+  return state == SaveFileState::kAbsent || FailWith(ErrorNumber::kDataAndSaveFileExist);
+}
+
+}  // namespace quorvel
