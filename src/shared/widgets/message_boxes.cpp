@@ -1,0 +1,60 @@
+#include "shared/widgets/message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/widgets/dialog.h"
+#include "platform/widgets/icons.h"
+#include "platform/widgets/qt_text.h"
+
+namespace quorvel {
+namespace {
+
+QMessageBox::Icon SymbolOf(BoxType type) {
+  switch (type) {
+    case BoxType::kInformation:
+      return QMessageBox::Information;
+    case BoxType::kWarning:
+      return QMessageBox::Warning;
+    case BoxType::kConfirmation:
+      return QMessageBox::Question;
+    case BoxType::kError:
+      break;
+  }
+  return QMessageBox::Critical;
+}
+
+class Box : public QMessageBox {
+ public:
+  Box(BoxType type, std::string_view text) {
+    setIcon(SymbolOf(type));
+    setWindowTitle(ToQt(CaptionOf(type)));
+    setTextFormat(Qt::PlainText);
+    setText(ToQt(text));
+    KeepInFrontOfActiveWindow(*this);
+  }
+
+  QPushButton* Add(StandardButton which, const QString& caption, const QString& picture) {
+    QPushButton* const added = addButton(which);
+    added->setText(caption);
+    added->setIcon(quorvel::Icon(picture));
+    return added;
+  }
+};
+
+}  // namespace
+
+void QtMessageBoxes::Show(BoxType type, std::string_view text) {
+  Box box(type, text);
+  box.setDefaultButton(box.Add(QMessageBox::Ok, "&OK", "ok"));
+  box.exec();
+}
+
+bool QtMessageBoxes::Ask(BoxType type, std::string_view text) {
+  Box box(type, text);
+  box.setDefaultButton(box.Add(QMessageBox::Yes, "&Yes", "ok"));
+  box.setEscapeButton(box.Add(QMessageBox::No, "&No", "cancel"));
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,92 @@
+#include "support/widgets/desktop.h"
+
+#include <sys/prctl.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/widgets/qt_text.h"
+#include "support/widgets/driving.h"
+
+namespace quorvel::test {
+namespace {
+
+void Require(bool condition, const QString& what) {
+  if (!condition) throw std::runtime_error(FromQt(what));
+}
+
+}  // namespace
+
+Desktop::Desktop() {
+  for (const QString& name : environment_.keys()) {
+    if (name.startsWith("XDG_") || name.startsWith("QT_") || name.startsWith("WAYLAND_")) environment_.remove(name);
+  }
+  environment_.insert("HOME", QDir::cleanPath(ToQt(home_.path())));
+  environment_.insert("LC_ALL", "C.UTF-8");
+  environment_.insert("QT_QPA_PLATFORM", "xcb");
+  environment_.insert("QT_XCB_GL_INTEGRATION", "none");
+  environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // The X and font libraries keep memory until the end; the in-process tests watch for leaks of ours.
+  environment_.insert("ASAN_OPTIONS", "detect_leaks=0");
+  StartDisplay();
+  StartWindowManager();
+}
+
+Desktop::~Desktop() {
+  for (; !processes_.empty(); processes_.pop_back()) {
+    QProcess& process = *processes_.back();
+    // The display, which goes last, gets the chance to remove its socket.
+    processes_.size() == 1 ? process.terminate() : process.kill();
+    process.waitForFinished();
+  }
+}
+
+QProcess& Desktop::Start(const QString& program, const QStringList& arguments) {
+  QProcess& process = *processes_.emplace_back(std::make_unique<QProcess>());
+  process.setProcessEnvironment(environment_);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  process.start(program, arguments);
+  Require(process.waitForStarted(), "cannot start " + program);
+  return process;
+}
+
+void Desktop::WaitForActiveWindow(const QString& title) {
+  QString active;
+  const bool came = WaitUntil([&] { return (active = Xdotool({"getactivewindow", "getwindowname"})) == title; });
+  Require(came, "waited for the window \"" + title + "\", but \"" + active + "\" is active");
+}
+
+void Desktop::Press(const QStringList& keys) { Xdotool(QStringList{"key"} + keys); }
+
+void Desktop::Type(const QString& text) { Xdotool({"type", "--", text}); }
+
+QString Desktop::Xdotool(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.setProcessEnvironment(environment_);
+  xdotool.start("xdotool", arguments);
+  Require(xdotool.waitForFinished(), "xdotool did not finish: " + arguments.join(' '));
+  return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+void Desktop::StartDisplay() {
+  QProcess& server = Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+  Require(WaitUntil([&] { return server.canReadLine(); }), "the display did not come up");
+  environment_.insert("DISPLAY", ':' + QString::fromUtf8(server.readLine()).trimmed());
+}
+
+void Desktop::StartWindowManager() {
+  QProcess& manager = Start("openbox", {"--sm-disable", "--startup", "echo ready"});
+  Require(WaitUntil([&] { return manager.readAllStandardOutput().contains("ready"); }), "openbox did not come up");
+}
+
+QString BuiltFile(const QString& name) {
+  QDir folder(QCoreApplication::applicationDirPath());
+  while (!folder.exists("CMakeCache.txt")) Require(folder.cdUp(), "this test is not in a build folder");
+  return folder.filePath(name);
+}
+
+}  // namespace quorvel::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
+
+#include "support/temp_folder.h"
+
+namespace quorvel::test {
+
+/// A private X display with a window manager and an empty home folder, on which a test drives our real programs.
+/// Whatever goes wrong throws, and so ends the test.
+class Desktop {
+ public:
+  Desktop();
+  ~Desktop();
+
+  const TempFolder& home() const { return home_; }
+
+  /// Starts a program on this display. It is killed with the desktop if it still runs then.
+  QProcess& Start(const QString& program, const QStringList& arguments = {});
+
+  /// Waits until the window with this title has the keyboard.
+  void WaitForActiveWindow(const QString& title);
+
+  /// Keys as xdotool names them: "Return", "alt+f", "ctrl+s".
+  void Press(const QStringList& keys);
+  void Type(const QString& text);
+
+  /// Runs xdotool and returns what it printed.
+  QString Xdotool(const QStringList& arguments);
+
+ private:
+  void StartDisplay();
+  void StartWindowManager();
+
+  TempFolder home_;
+  QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+  std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+/// A file of the build that this test belongs to, such as "bin/quorvelw".
+QString BuiltFile(const QString& name);
+
+}  // namespace quorvel::test
