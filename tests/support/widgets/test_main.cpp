@@ -2,18 +2,25 @@
 
 #include <QFont>
 
+#include <iostream>
+
 #include "shared/widgets/application.h"
 
 // Memory that the font and platform libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus\nleak:libcups\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+static void PrintUnlessNoise(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+  if (message.startsWith("This plugin does not support") || message.contains("XDG_RUNTIME_DIR")) return;
+  std::cerr << message.toStdString() << '\n';
+}
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+  qInstallMessageHandler(PrintUnlessNoise);
   const quorvel::Application application(argc, argv, "Quorvel Tests");
   // The same text widths on every machine.
   QApplication::setFont(QFont("Liberation Sans", 9));
