@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fileblock_store.h"
+#include "sqlite_store.h"
+#include "workload.h"
+
+// A row is a function from the bench to a measurement. To add one, declare it here and name it in main.cpp.
+
+namespace quorvel::bench {
+
+/// What the rows share. The two stores hold all the records from the first row on.
+struct Bench {
+  std::string folder;  ///< For scratch files, with a trailing separator.
+  std::vector<Fields> records;
+  FileblockStore ours{folder + "people.dat", false};
+  SqliteStore sqlite{folder + "people.sqlite", false};
+};
+
+/// The time for one record.
+struct Measurement {
+  Duration ours{};
+  Duration sqlite{};
+};
+
+Measurement MeasureAdd(Bench& bench);
+Measurement MeasureFind(Bench& bench);
+Measurement MeasureWalk(Bench& bench);
+Measurement MeasureReorganize(Bench& bench);
+Measurement MeasureDurableAdd(Bench& bench);
+
+}  // namespace quorvel::bench
