@@ -30,6 +30,11 @@ class StandardErrorBoxes : public MessageBoxes {
     Show(type, text);
     return false;
   }
+
+  Reply AskWithCancel(BoxType type, std::string_view text) override {
+    Show(type, text);
+    return Reply::kNo;
+  }
 };
 
 MessageBoxes& Boxes() {
@@ -52,5 +57,9 @@ std::string_view CaptionOf(BoxType type) { return kBoxWords.at(static_cast<std::
 void ShowMessageBox(std::string_view title, std::string_view text) { Boxes().Show(BoxTypeOf(title), text); }
 
 bool AnsweredNo(std::string_view title, std::string_view text) { return !Boxes().Ask(BoxTypeOf(title), text); }
+
+Reply AskYesNoCancel(std::string_view title, std::string_view text) {
+  return Boxes().AskWithCancel(BoxTypeOf(title), text);
+}
 
 }  // namespace quorvel

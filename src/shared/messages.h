@@ -8,6 +8,8 @@ namespace quorvel {
 
 enum class BoxType { kError, kInformation, kWarning, kConfirmation };
 
+enum class Reply { kYes, kNo, kCancel };
+
 /// The first of "Error", "Info", "Warning" and "Confirm" that the title holds decides; with none it is an error.
 BoxType BoxTypeOf(std::string_view title);
 
@@ -23,6 +25,8 @@ class MessageBoxes {
 
   /// True only when the user chose Yes.
   virtual bool Ask(BoxType type, std::string_view text) = 0;
+
+  virtual Reply AskWithCancel(BoxType type, std::string_view text) = 0;
 };
 
 /// A modal box with OK. The title only chooses the type of box.
@@ -30,5 +34,9 @@ void ShowMessageBox(std::string_view title, std::string_view text);
 
 /// A modal box with Yes and No. Dismissing it counts as No, since Yes may destroy data.
 [[nodiscard]] bool AnsweredNo(std::string_view title, std::string_view text);
+
+/// For a question that a long operation may ask again and again, leaving the user no moment to reach its own Cancel.
+/// Dismissing the box counts as Cancel.
+[[nodiscard]] Reply AskYesNoCancel(std::string_view title, std::string_view text);
 
 }  // namespace quorvel

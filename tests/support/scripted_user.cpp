@@ -55,10 +55,10 @@ void ScriptedBoxes::VerifyAllShown() {
   expected_.clear();
 }
 
-bool ScriptedBoxes::Take(BoxType type, std::string_view text, bool question) {
+Answer ScriptedBoxes::Take(BoxType type, std::string_view text, bool question) {
   if (expected_.empty()) {
     ADD_FAILURE() << "unexpected " << CaptionOf(type) << " box: " << text;
-    return false;
+    return Answer::kNo;
   }
   const Box box = std::move(expected_.front());
   expected_.pop_front();
@@ -66,7 +66,7 @@ bool ScriptedBoxes::Take(BoxType type, std::string_view text, bool question) {
   EXPECT_EQ(CaptionOf(type), CaptionOf(box.type)) << text;
   EXPECT_EQ(question, box.answer.has_value()) << "question or message? " << text;
   if (box.meanwhile) box.meanwhile();
-  return box.answer == Answer::kYes;
+  return box.answer.value_or(Answer::kNo);
 }
 
 std::unique_ptr<StatusDisplay> ScriptedProgress::OpenStatus(const StatusRequest& request) {

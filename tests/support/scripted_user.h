@@ -14,7 +14,7 @@
 
 namespace quorvel::test {
 
-enum class Answer { kNo, kYes };
+using Answer = Reply;
 
 /// Answers the message boxes for the life of the object. Boxes must come in the order in which they were expected:
 /// one that differs, one too many and one that never came each fail the test.
@@ -33,7 +33,8 @@ class ScriptedBoxes : public MessageBoxes {
   void VerifyAllShown();
 
   void Show(BoxType type, std::string_view text) override { Take(type, text, false); }
-  bool Ask(BoxType type, std::string_view text) override { return Take(type, text, true); }
+  bool Ask(BoxType type, std::string_view text) override { return Take(type, text, true) == Answer::kYes; }
+  Reply AskWithCancel(BoxType type, std::string_view text) override { return Take(type, text, true); }
 
  private:
   struct Box {
@@ -43,7 +44,7 @@ class ScriptedBoxes : public MessageBoxes {
     std::function<void()> meanwhile;
   };
 
-  bool Take(BoxType type, std::string_view text, bool question);
+  Answer Take(BoxType type, std::string_view text, bool question);
 
   std::deque<Box> expected_;
   Installed<MessageBoxes> installed_{*this};

@@ -1,6 +1,7 @@
 #include "platform/text/code_page.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace quorvel::text {
 namespace {
@@ -50,6 +51,19 @@ std::optional<char32_t> TakeCharacter(std::string_view& bytes) {
   return character;
 }
 
+/// Takes the ASCII characters off the front, eight at a time: they are nearly all text, and the same in both encodings.
+std::string_view TakeAscii(std::string_view& bytes) {
+  std::size_t length = 0;
+  for (std::uint64_t word = 0; length + sizeof word <= bytes.size(); length += sizeof word) {
+    std::memcpy(&word, bytes.data() + length, sizeof word);
+    if ((word & 0x8080808080808080) != 0) break;
+  }
+  while (length < bytes.size() && static_cast<std::uint8_t>(bytes[length]) < kFirstNonAscii) ++length;
+  const std::string_view ascii = bytes.substr(0, length);
+  bytes.remove_prefix(length);
+  return ascii;
+}
+
 std::optional<char> ToStoredOrPlainChar(char32_t character) {
   if (const std::optional<char> stored = ToStoredChar(character)) return stored;
   const std::size_t index = kTypographicForms.find(character);
@@ -71,17 +85,22 @@ std::optional<char> ToStoredChar(char32_t character) {
   return static_cast<char>(kFirstNonAscii + index);
 }
 
+void AppendAsUtf8(std::string& utf8, std::string_view stored) {
+  for (utf8 += TakeAscii(stored); !stored.empty(); utf8 += TakeAscii(stored)) {
+    AppendUtf8(utf8, ToUnicode(stored.front()));
+    stored.remove_prefix(1);
+  }
+}
+
 std::string ToUtf8(std::string_view stored) {
   std::string utf8;
-  utf8.reserve(stored.size());
-  for (const char c : stored) AppendUtf8(utf8, ToUnicode(c));
+  AppendAsUtf8(utf8, stored);
   return utf8;
 }
 
 StoredText FromUtf8(std::string_view utf8) {
   StoredText result;
-  result.text.reserve(utf8.size());
-  while (!utf8.empty()) {
+  for (result.text += TakeAscii(utf8); !utf8.empty(); result.text += TakeAscii(utf8)) {
     const std::optional<char32_t> character = TakeCharacter(utf8);
     const std::optional<char> stored = character ? ToStoredOrPlainChar(*character) : std::nullopt;
     result.text += stored.value_or('?');
@@ -91,7 +110,7 @@ StoredText FromUtf8(std::string_view utf8) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-  while (!bytes.empty()) {
+  for (TakeAscii(bytes); !bytes.empty(); TakeAscii(bytes)) {
     if (!TakeCharacter(bytes)) return false;
   }
   return true;

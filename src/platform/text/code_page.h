@@ -15,6 +15,7 @@ char32_t ToUnicode(char stored);
 std::optional<char> ToStoredChar(char32_t character);
 
 std::string ToUtf8(std::string_view stored);
+void AppendAsUtf8(std::string& utf8, std::string_view stored);
 
 struct StoredText {
   std::string text;

@@ -57,4 +57,14 @@ bool QtMessageBoxes::Ask(BoxType type, std::string_view text) {
   return box.exec() == QMessageBox::Yes;
 }
 
+Reply QtMessageBoxes::AskWithCancel(BoxType type, std::string_view text) {
+  Box box(type, text);
+  box.setDefaultButton(box.Add(QMessageBox::Yes, "&Yes", "ok"));
+  box.Add(QMessageBox::No, "&No", "cancel");
+  box.setEscapeButton(box.Add(QMessageBox::Cancel, "&Cancel", "undo"));
+  const int pressed = box.exec();
+  if (pressed == QMessageBox::Yes) return Reply::kYes;
+  return pressed == QMessageBox::No ? Reply::kNo : Reply::kCancel;
+}
+
 }  // namespace quorvel

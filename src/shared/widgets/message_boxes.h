@@ -10,6 +10,7 @@ class QtMessageBoxes : public MessageBoxes {
  public:
   void Show(BoxType type, std::string_view text) override;
   bool Ask(BoxType type, std::string_view text) override;
+  Reply AskWithCancel(BoxType type, std::string_view text) override;
 
  private:
   Installed<MessageBoxes> installed_{*this};
