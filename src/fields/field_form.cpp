@@ -1,0 +1,80 @@
+#include "fields/field_form.h"
+
+#include <QLabel>
+
+namespace quorvel {
+namespace {
+
+// Room to reach the right and the bottom edge of the outermost controls.
+constexpr QSize kPageMargin{8, 8};
+
+QList<QWidget*> Present(const FieldControls& controls) {
+  QList<QWidget*> present{controls.caption, controls.editor};
+  present.removeAll(nullptr);
+  return present;
+}
+
+}  // namespace
+
+FieldForm::FieldForm(QSize least_page_size) : least_page_size_(least_page_size) {
+  setObjectName("ScrollBox1");
+  setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(true);
+  setWidget(new QWidget);
+  FitPage();
+}
+
+void FieldForm::SetControls(int field, FieldControls controls) {
+  RemoveControls(field);
+  fields_[field] = controls;
+  for (QWidget* control : Present(controls)) {
+    const QRect place = control->geometry();
+    control->setParent(widget());
+    control->setGeometry(place);
+    control->show();
+  }
+  // A long caption never covers an editor.
+  if (controls.caption != nullptr) controls.caption->lower();
+  FitPage();
+}
+
+void FieldForm::RemoveControls(int field) {
+  const auto removed = fields_.extract(field);
+  if (removed.empty()) return;
+  qDeleteAll(Present(removed.mapped()));
+  FitPage();
+}
+
+void FieldForm::DeleteField(int field) {
+  RemoveControls(field);
+  std::map<int, FieldControls> renumbered;
+  for (const auto& [number, controls] : fields_) renumbered[number > field ? number - 1 : number] = controls;
+  fields_ = std::move(renumbered);
+}
+
+QWidget* FieldForm::ControlAt(QPoint point) const {
+  QWidget* control = widget()->childAt(point);
+  while (control != nullptr && control->parentWidget() != widget()) control = control->parentWidget();
+  return control;
+}
+
+int FieldForm::FieldOf(const QWidget* control) const {
+  for (const auto& [number, controls] : fields_) {
+    if (Present(controls).contains(control)) return number;
+  }
+  return 0;
+}
+
+void FieldForm::MoveAll(QPoint step) {
+  for (const auto& [number, controls] : fields_) {
+    for (QWidget* control : Present(controls)) control->move(control->pos() + step);
+  }
+  FitPage();
+}
+
+void FieldForm::FitPage() {
+  const QPoint corner = widget()->childrenRect().bottomRight();
+  widget()->setMinimumSize(least_page_size_.expandedTo(QSize(corner.x(), corner.y()) + kPageMargin));
+}
+
+}  // namespace quorvel
