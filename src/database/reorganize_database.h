@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace quorvel {
+
+/// Rewrites a database without its deleted records and builds its indexes anew, going on from the save file of an
+/// interrupted run if there is one. `name` is the path of the data file.
+///
+/// Asks about the backup and makes it, puts it back when the work fails or is cancelled, and tells the user the
+/// outcome. Refuses a database that is open here or at another station.
+bool ReorganizeDatabase(std::string_view name);
+
+}  // namespace quorvel
