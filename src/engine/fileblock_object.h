@@ -64,7 +64,7 @@ class TFileblockObject {
   virtual bool Lock();
   virtual bool ReadLock();
 
-  /// Keeps an error that was pending.
+  /// Keeps an error that was pending, and then returns false too.
   virtual bool Unlock();
 
   virtual bool IsLocked();

@@ -57,7 +57,8 @@ struct IndexPlan {
 bool RestructureDataFile(const FileblockName& name, const DataConversion& conversion,
                          const ProgressCallback& progress = {});
 
-/// Makes the index file afresh. Until that has succeeded, an open reports kNeedsReindexing.
+/// Makes the index file afresh. Until that has succeeded, an open reports kNeedsReindexing. It relies on the data
+/// header (kDataFileInconsistent when that does not fit the file), so after a crash it is ReorganizeFileblock's job.
 bool RebuildIndex(const FileblockName& name, const IndexPlan& plan, bool& log_written,
                   const ProgressCallback& progress = {});
 

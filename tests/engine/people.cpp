@@ -1,5 +1,7 @@
 #include "people.h"
 
+#include <filesystem>
+
 namespace quorvel::test {
 namespace {
 
@@ -40,6 +42,15 @@ bool People::Reorganize(const FileblockName& name, OpenMode mode, bool add_empty
   return TFileblockObject::Reorganize(name, kLength, kKeys, add_empty_keys, mode);
 }
 
+bool People::Resize(const FileblockName& name, int old_length, int new_length, OpenMode mode) {
+  return Restructure(name, old_length, new_length, kKeys, true, mode);
+}
+
+bool People::ConvertRec(ByteView source, ByteSpan target) {
+  std::size_t length = 0;
+  return CopyUsedRecord(source, target, length);
+}
+
 RecordRef People::Add(const std::string& person) {
   RecordRef ref = 0;
   return AddRecord(ref, AsBytes(person)) ? ref : 0;
@@ -69,6 +80,28 @@ void EngineTest::MakePeople(int count) {
   ASSERT_TRUE(people.Create(name_));
   for (int i = 1; i <= count; ++i) ASSERT_EQ(people.Add(Person(NameFor(i), "town " + std::to_string(i % 7))), i);
   ASSERT_TRUE(people.Close());
+}
+
+void EngineTest::MakeSmallPages() {
+  constexpr int kPageSize = 4 * (kFieldLength + 9) + 6;
+  MakePeople(0);
+  std::string index;
+  for (const KeyDescription& key : People::kKeys) {
+    index += Longs({-1, 0, 0, kPageSize, 0}) + Words({key.duplicates}) + Longs({0}) + Words({4});
+    index.append(kPageSize - 28, '\0');
+  }
+  WriteBytes(paths_.index, index);
+}
+
+std::map<std::string, std::string> EngineTest::ReadFolder() const {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : folder_.Names()) files[folder_ / name] = ReadBytes(folder_ / name);
+  return files;
+}
+
+void EngineTest::WriteFolder(const std::map<std::string, std::string>& files) const {
+  for (const std::string& name : folder_.Names()) std::filesystem::remove(folder_ / name);
+  for (const auto& [path, bytes] : files) WriteBytes(path, bytes);
 }
 
 TFileblock* EngineTest::Open(OpenMode mode) const {

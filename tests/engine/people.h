@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class People : public TFileblockObject {
   bool Create(const FileblockName& name, OpenMode mode = {});
   bool Reorganize(const FileblockName& name, OpenMode mode = {}, bool add_empty_keys = true);
 
+  /// Rewrites the records with another length, cut or padded with zeros.
+  bool Resize(const FileblockName& name, int old_length, int new_length, OpenMode mode = {});
+
   /// 0 when it failed.
   RecordRef Add(const std::string& person);
   bool Modify(RecordRef ref, const std::string& from, const std::string& to);
@@ -51,6 +55,7 @@ class People : public TFileblockObject {
  protected:
   IndexKey BuildKey(ByteView record, int key_number) const override { return KeyOf(record, key_number); }
   bool RecordsEqual(ByteView a, ByteView b) const override { return AsText(a) == AsText(b); }
+  bool ConvertRec(ByteView source, ByteSpan target) override;
   void ErrorHook() override { reported.push_back(EngineError()); }
 };
 
@@ -62,6 +67,13 @@ class EngineTest : public testing::Test {
 
   /// Makes a closed fileblock of people with the names 1 to `count`, who live in seven towns.
   void MakePeople(int count);
+
+  /// Makes an empty one whose pages hold four items, as another program might: a few records then make deep trees.
+  void MakeSmallPages();
+
+  /// The files of the folder by their paths, and back.
+  std::map<std::string, std::string> ReadFolder() const;
+  void WriteFolder(const std::map<std::string, std::string>& files) const;
 
   std::string DefectOfPeople() const { return FindDefect(paths_, People::KeyOf); }
 

@@ -21,10 +21,10 @@ CallFilter ChangingCalls() {
 Fault::Fault(FaultPlan plan) : plan_(std::move(plan)), interceptor_(std::bind_front(&Fault::Handle, this)) {}
 
 host::Error Fault::Handle(const Call& call, const host::Interceptor::Proceed& proceed) {
-  if (plan_.filter && !plan_.filter(call)) return proceed(call);
-  ++calls_;
+  const bool counts = !plan_.filter || plan_.filter(call);
+  if (counts) ++calls_;
   const bool hit = plan_.kind == FaultPlan::Kind::kFailFromThenOn ? calls_ >= plan_.nth : calls_ == plan_.nth;
-  if (!hit) return proceed(call);
+  if (!counts || !hit) return plan_.skip_commits && IsCommit(call) ? host::Error::kNone : proceed(call);
 
   if (plan_.tear && call.kind == CallKind::kWrite) {
     Call torn = call;

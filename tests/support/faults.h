@@ -31,6 +31,10 @@ CallFilter CallsOf(std::initializer_list<host::CallKind> kinds);
 /// The calls that alter files or folders.
 CallFilter ChangingCalls();
 
+inline bool IsCommit(const host::Call& call) {
+  return call.kind == host::CallKind::kCommit || call.kind == host::CallKind::kCommitFolder;
+}
+
 struct FaultPlan {
   enum class Kind {
     kFailOnce,
@@ -42,7 +46,8 @@ struct FaultPlan {
   CallFilter filter;  ///< Every call, when empty.
   Kind kind = Kind::kFailOnce;
   host::Error error = host::Error::kGeneralFailure;
-  bool tear = false;  ///< A write that is hit gets its first half done.
+  bool tear = false;          ///< A write that is hit gets its first half done.
+  bool skip_commits = false;  ///< Commits that are not hit succeed without waiting for the disk.
 };
 
 /// Fails, tears or stops the Nth file call.

@@ -25,10 +25,6 @@ class ScopedEngine {
   ~ScopedEngine() { EngineExitProc(); }
 };
 
-inline bool IsCommit(const host::Call& call) {
-  return call.kind == host::CallKind::kCommit || call.kind == host::CallKind::kCommitFolder;
-}
-
 /// Spares a test the wait for the disk. A Fault made later takes its place while it lives.
 class SkipCommits : public ScopedInterceptor {
  public:
