@@ -82,7 +82,7 @@ TEST_F(JournalTest, AKeyChangeIsMadeWholeOrNotAtAll) {
     ExpectAllOrNothing([i](TFileblock* fileblock) { return DeleteKey(fileblock, 1, 0, NameFor(i * 7 % 25 + 1)); },
                        10004);
   }
-  // Now the splits take their pages from the free chain, the last one three at once.
+  // Now the splits take their pages from the free chain, up to three at once.
   for (int i = 1; i <= 25; ++i) ExpectAllOrNothing(add(i), 10003);
 }
 
