@@ -42,10 +42,12 @@ class CrashTest : public EngineTest, public testing::WithParamInterface<Setting>
     ASSERT_TRUE(people.Close());
     start_ = ReadFolder();
 
+    // A delete comes first, since it changes the indexes before the data file has had a commit.
+    changes_.push_back({21, Resident(21), ""});
     for (int i = 50; i < 55; ++i) changes_.push_back({0, "", Resident(i)});
     // Within the half of the record that a torn write reaches: a rewrite is not journaled.
     changes_.push_back({9, Resident(9), Person("moved", "z 9")});
-    for (int i = 1; i <= 5; ++i) changes_.push_back({i, Resident(i), ""});
+    for (int i = 1; i <= 4; ++i) changes_.push_back({i, Resident(i), ""});
   }
 
   static std::string Resident(int number) { return Person(NameFor(number), "t " + std::to_string(number % 10)); }
@@ -202,7 +204,7 @@ TEST_P(PowerCutTest, SaveModeLosesNothingThatSucceeded) {
     Disk disk(start_);
     std::size_t made = 0;
     const ScopedInterceptor watch([&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
-      if (ChangingCalls()(call) || IsCommit(call)) {
+      if (call.kind != CallKind::kRead) {
         for (const Files& state : disk.AfterAPowerCut(ReadFolder())) changes_made_by_state[state] = made;
       }
       const host::Error error = IsCommit(call) ? host::Error::kNone : proceed(call);

@@ -31,11 +31,14 @@ class JournalTest : public EngineTest {
       SCOPED_TRACE(nth);
       WriteFolder(start);
       TFileblock* fileblock = Open(kSaveMode);
-      Files at_crash;
+      std::optional<Files> at_crash;
       int calls = 0;
+      bool journal_cut = false;
       const auto filter = [&](const host::Call& call) {
         if (!ChangingCalls()(call) && !IsCommit(call)) return false;
-        if (++calls == nth) at_crash = ReadFolder();
+        // Once the journal is cut, a crash leaves the change made.
+        if (++calls == nth && !journal_cut) at_crash = ReadFolder();
+        journal_cut = journal_cut || call.kind == host::CallKind::kTruncate;
         return true;
       };
       const Fault fault({.nth = nth, .filter = filter, .tear = true, .skip_commits = true});
@@ -47,10 +50,8 @@ class JournalTest : public EngineTest {
       ASSERT_EQ(ReadBytes(paths_.dialog).size(), 1U);
       if (!fired) return;
       ASSERT_EQ(Contents(), before);
-
-      // The last commit is that of the cut journal, after which a crash leaves the change made.
-      if (at_crash[paths_.dialog].size() == 1 && at_crash != start) continue;
-      WriteFolder(at_crash);
+      if (!at_crash) continue;
+      WriteFolder(*at_crash);
       ASSERT_EQ(Contents(), before);
     }
   }
