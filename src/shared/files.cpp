@@ -26,6 +26,11 @@ std::string TempName(unsigned number) {
 
 bool IsFile(std::string_view name) { return IsOfKind(name, host::FileKind::kFile); }
 
+bool IsMissing(std::string_view name) {
+  const host::Error error = host::GetInfo(name).error();
+  return error == host::Error::kFileNotFound || error == host::Error::kPathNotFound;
+}
+
 bool IsDirectory(std::string_view path) { return IsOfKind(path, host::FileKind::kFolder); }
 
 void SetReadOnly(std::string_view name) {
@@ -35,10 +40,7 @@ void SetReadOnly(std::string_view name) {
 }
 
 bool EraseFile(std::string_view name) {
-  // A file that merely cannot be looked at may well be there, so that is no reason to report success.
-  const host::Result<host::FileInfo> info = host::GetInfo(name);
-  const bool missing = info.error() == host::Error::kFileNotFound || info.error() == host::Error::kPathNotFound;
-  if (missing || (info && info->kind != host::FileKind::kFile) || host::Delete(name)) return true;
+  if (IsMissing(name) || IsDirectory(name) || host::Delete(name)) return true;
   ShowMessageBox(" Error! ", "Could not erase the file " + host::LowerCasePath(name) + ".");
   return false;
 }

@@ -8,6 +8,9 @@ namespace quorvel {
 /// Whether the name is an ordinary file.
 bool IsFile(std::string_view name);
 
+/// Whether nothing has this name. Unlike !IsFile, it is false for a file that merely cannot be looked at.
+bool IsMissing(std::string_view name);
+
 bool IsDirectory(std::string_view path);
 
 /// Takes away every write permission of a file. Errors are ignored.

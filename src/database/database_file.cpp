@@ -1,0 +1,110 @@
+#include "database/database_file.h"
+
+#include <algorithm>
+
+#include "database/field_values.h"
+#include "database/file_set.h"
+#include "database/search_term.h"
+#include "database/storage.h"
+#include "shared/files.h"
+#include "shared/installed.h"
+#include "shared/messages.h"
+
+namespace quorvel {
+
+TDatabaseFile::TDatabaseFile(std::string_view name)
+    : IndexedFile(FileOfDatabase(name, ".dat"),
+                  {.use_extensions = UseDataExtensions,
+                   .wrong_record_length =
+                       "This database contains a fatal error.  The record size determined from the layout database "
+                       "does not match the record size in the physical database.  Please restore this database from a "
+                       "recent backup.",
+                   .rebuild_question = "The database index is missing or has become corrupt.  Rebuild it?",
+                   .rebuild_caption = "Rebuilding Database",
+                   .rebuild_failed = "The database index could not be rebuilt!"}) {}
+
+std::unique_ptr<TDatabaseFile> TDatabaseFile::Open(std::string_view name) {
+  std::unique_ptr<TDatabaseFile> database(new TDatabaseFile(name));
+  if (!database->IsAvailable() || !database->InitBase() || !database->OpenFiles()) return nullptr;
+  database->writes_settings_ = true;
+  return database;
+}
+
+std::unique_ptr<TDatabaseFile> TDatabaseFile::Create(std::string_view name, std::string description) {
+  std::unique_ptr<TDatabaseFile> database(new TDatabaseFile(name));
+  if (!database->InitBase() || !database->CreateFiles()) return nullptr;
+  database->settings_.database_description = std::move(description);
+  database->settings_.Write();
+  database->writes_settings_ = true;
+  return database;
+}
+
+TDatabaseFile::~TDatabaseFile() {
+  Close();
+  settings_.current_sort_key = static_cast<std::uint8_t>(sort_key());
+  if (writes_settings_) settings_.Write();
+}
+
+// Before the layout is opened, since that would make one for a database that does not exist.
+bool TDatabaseFile::IsAvailable() const {
+  if (RefusedAsBeingRebuilt(FileOfDatabase(file_name(), ".sav"))) return false;
+  if (!IsFile(file_name())) {
+    ShowMessageBox(" Error! ", "The file " + file_name() + " does not exist!");
+    return false;
+  }
+  if (IsFile(FileOfDatabase(file_name(), kLayoutLockExtension))) {
+    ShowMessageBox("Error",
+                   "Another user is currently modifying the layout for this database.  Please try again later.");
+    return false;
+  }
+  return true;
+}
+
+bool TDatabaseFile::InitBase() {
+  layout_ = TLayoutDatabase::Init(file_name(), false);
+  if (!layout_) return false;
+  settings_ = TDatIniRecord::Create(file_name());
+  position_ = {.key_number = UsableSortKey(settings_.current_sort_key)};
+  record_.assign(static_cast<std::size_t>(layout_->data_record_length()), 0);
+  as_read_ = incoming_ = record_;
+  return true;
+}
+
+bool TDatabaseFile::LockLayout() {
+  if (CreateLockFile(FileOfDatabase(file_name(), kLayoutLockExtension))) return true;
+  ShowMessageBox(
+      "Error!", "The layout database could not be locked for modification.  Please close this database and reopen it.");
+  return false;
+}
+
+void TDatabaseFile::UnlockLayout() { EraseFile(FileOfDatabase(file_name(), kLayoutLockExtension)); }
+
+void TDatabaseFile::ClearRecord() {
+  std::ranges::fill(record_, 0);
+  std::ranges::fill(as_read_, 0);
+}
+
+bool TDatabaseFile::RecordContains(const SearchTerm& term) const { return term.OccursIn(AsText(record_)); }
+
+TKeyDescriptions TDatabaseFile::BuildKeyDescriptions() const {
+  TKeyDescriptions keys;
+  for (const TFieldRecord& field : layout_->fields()) keys.push_back(FieldKeyDescription(field));
+  return keys;
+}
+
+IndexKey TDatabaseFile::BuildKey(ByteView record, int key_number) const {
+  return FieldKey(record, layout_->field(key_number));
+}
+
+bool TDatabaseFile::RecordsEqual(ByteView a, ByteView b) const {
+  return std::ranges::all_of(layout_->fields(),
+                             [&](const TFieldRecord& field) { return FieldValuesEqual(a, b, field); });
+}
+
+bool OpenWindow(std::unique_ptr<TDatabaseFile> database) {
+  if (!database) return false;
+  if (RecordWindows* const windows = Installed<RecordWindows>::Current()) windows->Open(std::move(database));
+  return true;
+}
+
+}  // namespace quorvel

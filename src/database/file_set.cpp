@@ -1,0 +1,28 @@
+#include "database/file_set.h"
+
+#include <algorithm>
+
+#include "platform/host/file_system.h"
+#include "platform/host/path.h"
+#include "shared/file_names.h"
+
+namespace quorvel {
+
+std::string FileOfDatabase(std::string_view database, std::string_view extension) {
+  return host::LowerCasePath(PathWithoutExt(database)).append(extension);
+}
+
+bool IsDatabaseInUse(std::string_view database) {
+  return std::ranges::any_of(std::array{".dat", ".ldb", ".sav", ".lsv"}, [&](std::string_view extension) {
+    return host::CheckNotOpen(FileOfDatabase(database, extension)).error() == host::Error::kSharingViolation;
+  });
+}
+
+bool BelongsToDatabaseInUse(std::string_view path) {
+  const std::string extension = host::LowerCasePath(host::Extension(path));
+  const bool of_a_database =
+      extension == kLayoutLockExtension || std::ranges::count(kDatabaseExtensions, extension) > 0;
+  return of_a_database && IsDatabaseInUse(path);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,114 @@
+#include "database/indexed_file.h"
+
+#include "database/storage.h"
+#include "platform/host/result.h"
+#include "platform/host/scope_guard.h"
+#include "shared/files.h"
+#include "shared/messages.h"
+#include "shared/progress.h"
+
+namespace quorvel {
+
+bool IndexedFile::Close() {
+  if (TFileblockObject::Close()) return true;
+  ShowEngineError();
+  ShowMessageBox(" Error! ", "The file " + file_name_ + " could not be closed.");
+  return false;
+}
+
+bool IndexedFile::CreateFiles() {
+  traits_.use_extensions();
+  if (Create(file_name_, record_length(), BuildKeyDescriptions(), DatabaseOpenMode())) return true;
+  ReportOpenFailure();
+  return false;
+}
+
+bool IndexedFile::OpenFiles() {
+  if (!CheckRecordLength()) return false;
+  traits_.use_extensions();
+  if (Open(file_name_, DatabaseOpenMode())) {
+    if (NumberOfKeys() == std::ssize(BuildKeyDescriptions())) return true;
+    if (!Close()) return false;
+    FailWith(ErrorNumber::kNeedsReindexing);
+  }
+  if (EngineError() == ErrorNumber::kNeedsReindexing || EngineError() == ErrorNumber::kKeyLengthIncompatible) {
+    return OfferRebuild();
+  }
+  ReportOpenFailure();
+  return false;
+}
+
+// Before anything else: a rebuild with another length than the file's own would shred every record.
+bool IndexedFile::CheckRecordLength() {
+  const std::optional<DataFileInfo> info = ReadDataFileInfo(file_name_);
+  if (info && info->record_length == record_length()) return true;
+  if (info || EngineError() == ErrorNumber::kDataFileInconsistent) {
+    ShowMessageBox("Error", traits_.wrong_record_length);
+  } else {
+    ReportOpenFailure();
+  }
+  return false;
+}
+
+bool IndexedFile::OfferRebuild() {
+  const std::string_view question =
+      EngineError() == ErrorNumber::kNeedsReindexing
+          ? traits_.rebuild_question
+          : "The maximum length of an index key has changed.  The index must be rebuilt.  Rebuild it?";
+  if (AnsweredNo(" Error ", question)) return false;
+  if (RebuildIndex()) return true;
+  ShowMessageBox(" Error! ", traits_.rebuild_failed);
+  return false;
+}
+
+bool IndexedFile::RebuildIndex() {
+  const bool rebuilt = ShowStatus(traits_.rebuild_caption, [this] {
+    return Reorganize(file_name_, record_length(), BuildKeyDescriptions(), true, DatabaseOpenMode());
+  });
+  if (rebuilt) return true;
+  ShowEngineError();
+  // After a conflict the index is another station's business.
+  traits_.use_extensions();
+  if (EngineErrorClass() != ErrorClass::kConflict) EraseFile(PathsOf(file_name_).index);
+  return false;
+}
+
+void IndexedFile::ReportOpenFailure() {
+  ShowEngineError();
+  // The engine's text blames other stations, which is no help when the files or their folder are read-only.
+  const auto reason = static_cast<host::Error>(EngineDosError());
+  if (reason != host::Error::kAccessDenied && reason != host::Error::kDiskFull) return;
+  ShowMessageBox(" Error! ",
+                 "The file " + file_name_ + " could not be opened.  " + std::string(host::ErrorText(reason)));
+}
+
+bool IndexedFile::ShowStatus(std::string_view caption, const std::function<bool()>& rebuild) {
+  std::unique_ptr<StatusDisplay> status =
+      OpenStatusDisplay({std::string(caption), {"Working on Key #:", "Records Read:", "Records Written:"}});
+  status_ = status.get();
+  const ScopeGuard forget([this] { status_ = nullptr; });
+  status_total_ = static_cast<int>(BuildKeyDescriptions().size()) + 1;
+
+  traits_.use_extensions();
+  const bool rebuilt = rebuild();
+  const KeepEngineResult keep;
+  if (rebuilt) status->UpdateProgress(status_total_, status_total_);
+  status.reset();
+  return rebuilt;
+}
+
+bool IndexedFile::ShowProgress(const RebuildProgress& progress) {
+  const KeepEngineResult keep;
+  status_->SetCount(1, progress.key_number);
+  status_->SetCount(2, progress.records_read);
+  status_->SetCount(3, progress.records_written);
+  return status_->UpdateProgress(progress.key_number, status_total_);
+}
+
+bool IndexedFile::RefusedAsBeingRebuilt(std::string_view save_file) {
+  if (!IsFile(save_file)) return false;
+  ShowMessageBox(" Error! ", "The database is currently being rebuilt by another user.  Please try again later.");
+  return true;
+}
+
+}  // namespace quorvel

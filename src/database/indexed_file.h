@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/fileblock_object.h"
+
+namespace quorvel {
+
+class StatusDisplay;
+
+/// A place in the order of one index.
+struct TRecordPosition {
+  RecordRef reference = 0;  ///< 0 for no record.
+  IndexKey key_text;
+  int key_number = 1;
+};
+
+/// What the layout database and the database object have in common: a fileblock that is made, opened, rebuilt and
+/// closed with a word to the user whenever that fails.
+///
+/// Each failure is reported once, by the operation that met it. The operations inherited from TFileblockObject report
+/// nothing: their caller shows ShowEngineError.
+class IndexedFile : public TFileblockObject {
+ public:
+  /// The full path, with the file's own name in lower case.
+  const std::string& file_name() const { return file_name_; }
+
+  /// Afterwards the files are closed, also when the changes could not be written.
+  bool Close();
+
+ protected:
+  struct Traits {
+    void (*use_extensions)();
+    std::string_view wrong_record_length;
+    std::string_view rebuild_question;
+    std::string_view rebuild_caption;
+    std::string_view rebuild_failed;
+  };
+
+  IndexedFile(std::string file_name, const Traits& traits) : file_name_(std::move(file_name)), traits_(traits) {}
+
+  virtual std::int32_t record_length() const = 0;
+  virtual TKeyDescriptions BuildKeyDescriptions() const = 0;
+
+  bool CreateFiles();
+
+  /// Refuses a file of another record length, and offers to rebuild indexes that are damaged or do not fit.
+  bool OpenFiles();
+
+  /// Runs a Reorganize or a Restructure under a status display.
+  bool ShowStatus(std::string_view caption, const std::function<bool()>& rebuild);
+
+  /// Tells the user and returns true when the save file of a rebuild exists.
+  static bool RefusedAsBeingRebuilt(std::string_view save_file);
+
+ private:
+  bool CheckRecordLength();
+  bool OfferRebuild();
+  bool RebuildIndex();
+  void ReportOpenFailure();
+  bool ShowProgress(const RebuildProgress& progress) override;
+
+  std::string file_name_;
+  Traits traits_;
+  StatusDisplay* status_ = nullptr;
+  int status_total_ = 0;
+};
+
+}  // namespace quorvel
