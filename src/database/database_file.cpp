@@ -1,7 +1,9 @@
 #include "database/database_file.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "database/dos_conversion.h"
 #include "database/field_values.h"
 #include "database/file_set.h"
 #include "database/search_term.h"
@@ -11,6 +13,13 @@
 #include "shared/messages.h"
 
 namespace quorvel {
+namespace {
+
+constexpr std::string_view kConvertQuestion =
+    "Do you wish to convert this Quorvel For DOS database to an Quorvel For Windows database?  (Once a database is "
+    "opened with Quorvel For Windows, it can no longer be used by Quorvel For DOS.)";
+
+}  // namespace
 
 TDatabaseFile::TDatabaseFile(std::string_view name)
     : IndexedFile(FileOfDatabase(name, ".dat"),
@@ -25,7 +34,11 @@ TDatabaseFile::TDatabaseFile(std::string_view name)
 
 std::unique_ptr<TDatabaseFile> TDatabaseFile::Open(std::string_view name) {
   std::unique_ptr<TDatabaseFile> database(new TDatabaseFile(name));
-  if (!database->IsAvailable() || !database->InitBase() || !database->OpenFiles()) return nullptr;
+  const bool converting = IsDosDatabase(name);
+  if (converting && AnsweredNo("Confirm", kConvertQuestion)) return nullptr;
+  if (!database->IsAvailable() || (converting && !ConvertDosLayout(name))) return nullptr;
+  if (!database->InitBase() || !database->OpenFiles()) return nullptr;
+  if (converting) EraseDosFiles(name);
   database->writes_settings_ = true;
   return database;
 }
@@ -47,16 +60,18 @@ TDatabaseFile::~TDatabaseFile() {
 
 // Before the layout is opened, since that would make one for a database that does not exist.
 bool TDatabaseFile::IsAvailable() const {
-  if (RefusedAsBeingRebuilt(FileOfDatabase(file_name(), ".sav"))) return false;
-  if (!IsFile(file_name())) {
-    ShowMessageBox(" Error! ", "The file " + file_name() + " does not exist!");
-    return false;
-  }
-  if (IsFile(FileOfDatabase(file_name(), kLayoutLockExtension))) {
-    ShowMessageBox("Error",
-                   "Another user is currently modifying the layout for this database.  Please try again later.");
-    return false;
-  }
+  return !RefusedAsBeingRebuilt(FileOfDatabase(file_name(), ".sav")) && !RefusedAsMissing() && !RefusedAsLayoutLocked();
+}
+
+bool TDatabaseFile::RefusedAsMissing() const {
+  if (IsFile(file_name())) return false;
+  ShowMessageBox(" Error! ", "The file " + file_name() + " does not exist!");
+  return true;
+}
+
+bool TDatabaseFile::RefusedAsLayoutLocked() const {
+  if (!IsFile(FileOfDatabase(file_name(), kLayoutLockExtension))) return false;
+  ShowMessageBox("Error", "Another user is currently modifying the layout for this database.  Please try again later.");
   return true;
 }
 
@@ -65,9 +80,34 @@ bool TDatabaseFile::InitBase() {
   if (!layout_) return false;
   settings_ = TDatIniRecord::Create(file_name());
   position_ = {.key_number = UsableSortKey(settings_.current_sort_key)};
+  SizeBuffers();
+  return true;
+}
+
+void TDatabaseFile::SizeBuffers() {
   record_.assign(static_cast<std::size_t>(layout_->data_record_length()), 0);
   as_read_ = incoming_ = record_;
-  return true;
+}
+
+bool TDatabaseFile::CloseForRestructure() {
+  const bool closed = Close();
+  return layout_->Close() && closed;
+}
+
+void TDatabaseFile::FollowRestructure(const std::function<RecordRef(RecordRef)>& new_reference_of, int new_sort_key) {
+  for (RecordList* const list : {&tag_list_, &search_results_}) {
+    for (const RecordRef reference : std::exchange(*list, {})) list->insert(new_reference_of(reference));
+    list->erase(0);
+  }
+  position_ = {.reference = new_reference_of(position_.reference), .key_number = new_sort_key};
+}
+
+bool TDatabaseFile::Reopen() {
+  if (!layout_->Reopen()) return false;
+  SizeBuffers();
+  if (!OpenFiles()) return false;
+  // An empty database has no record to read.
+  return ReadCurrent() || EngineErrorClass() == ErrorClass::kNotFound;
 }
 
 bool TDatabaseFile::LockLayout() {

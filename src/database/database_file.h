@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class SearchTerm;
 class TDatabaseFile : public IndexedFile {
  public:
   /// Opens a database by the path of its data file. No record is current yet.
+  /// One of the DOS edition is converted, if the user agrees.
   static std::unique_ptr<TDatabaseFile> Open(std::string_view name);
 
   /// Makes an empty database, in the place of any other, for the layout that exists under this name.
@@ -38,6 +40,17 @@ class TDatabaseFile : public IndexedFile {
   /// Makes the marker that keeps other stations out while the layout is changed, and removes it.
   bool LockLayout();
   void UnlockLayout();
+
+  // Around a change of the record's shape; see field_changes.h.
+
+  /// Closes the records and the layout. The field array and the buffers stay, so a window can still paint.
+  bool CloseForRestructure();
+
+  /// Keeps the lists and the position on their records, given the new reference of each, or 0.
+  void FollowRestructure(const std::function<RecordRef(RecordRef)>& new_reference_of, int new_sort_key);
+
+  /// Reads the layout and the current record anew.
+  bool Reopen();
 
   // The current record.
 
@@ -115,6 +128,10 @@ class TDatabaseFile : public IndexedFile {
   /// Opens the layout, reads the settings and sizes the buffers.
   bool InitBase();
 
+  /// These tell the user and return true when a file stands in the way, or the data file is not there.
+  bool RefusedAsMissing() const;
+  bool RefusedAsLayoutLocked() const;
+
   TKeyDescriptions BuildKeyDescriptions() const override;
   IndexKey BuildKey(ByteView record, int key_number) const override;
   bool RecordsEqual(ByteView a, ByteView b) const override;
@@ -123,6 +140,7 @@ class TDatabaseFile : public IndexedFile {
   enum class Arrival { kArrived, kNothingThere, kFailed };
 
   bool IsAvailable() const;
+  void SizeBuffers();
   int UsableSortKey(int field_number) const;
 
   Arrival ReadInto(const TRecordPosition& position);

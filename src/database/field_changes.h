@@ -7,8 +7,8 @@
 //
 // Each operation makes its own checks and tells the user what went wrong. One that changes the shape of the record
 // closes the database, backs it up, rewrites every record and opens it again; the tags, the search results, the sort
-// field and the current record follow. Afterwards, whatever the outcome, the field array is as the layout database
-// holds it, and references to field records and record buffers that were taken before are void.
+// field and the current record follow. The field array may be read anew, so what was not written of it is lost, and
+// references to field records and record buffers that were taken before are void.
 
 namespace quorvel {
 
@@ -21,14 +21,11 @@ enum class FieldChange {
   kDatabaseClosed,  ///< The change failed. All that is left to do with the database object is to destroy it.
 };
 
-/// What the properties dialog offers for a new field: a String called "Name" under the field with the highest number.
-TFieldRecord ProposeNewField(const TDatabaseFile& database);
-
 /// The field comes last in the record, in the tab order and among the browse columns.
-[[nodiscard]] FieldChange AddDatabaseField(TDatabaseFile& database, TFieldRecord field);
+[[nodiscard]] FieldChange AddDatabaseField(TDatabaseFile& database, const TFieldRecord& field);
 
-/// Replaces the field that has the number of `edited`, and keeps its type. Values that no longer fit are cut.
-[[nodiscard]] FieldChange ChangeDatabaseField(TDatabaseFile& database, TFieldRecord edited);
+/// Replaces the field that has the number of `edited`, whose type must be the same. Values that no longer fit are cut.
+[[nodiscard]] FieldChange ChangeDatabaseField(TDatabaseFile& database, const TFieldRecord& edited);
 
 /// Asks first. The later fields move down by one number.
 [[nodiscard]] FieldChange DeleteDatabaseField(TDatabaseFile& database, int field_number);

@@ -80,4 +80,24 @@ TFieldRecord AppendedTo(std::span<const TFieldRecord> fields, TFieldRecord field
   return field;
 }
 
+void PackFields(std::span<TFieldRecord> fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields[i].field_number = static_cast<std::uint8_t>(i + 1);
+    fields[i].data_offset = static_cast<std::uint16_t>(RecordLengthFor(fields.first(i)));
+  }
+}
+
+std::vector<TFieldRecord> WithoutField(std::span<const TFieldRecord> fields, int number) {
+  const TFieldRecord& deleted = fields[number - 1];
+  std::vector<TFieldRecord> rest(fields.begin(), fields.end());
+  rest.erase(rest.begin() + number - 1);
+  PackFields(rest);
+  for (TFieldRecord& field : rest) {
+    if (field.tab_order >= deleted.tab_order) --field.tab_order;
+    // A field that had no column leaves no gap.
+    if (deleted.browse_column >= 1 && field.browse_column > deleted.browse_column) --field.browse_column;
+  }
+  return rest;
+}
+
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "database/field_record.h"
 
@@ -25,5 +26,11 @@ TFieldRecord NextFieldRecord(std::span<const TFieldRecord> fields);
 
 /// The field as it stands behind these: last in the record, in tab order and among the browse columns.
 TFieldRecord AppendedTo(std::span<const TFieldRecord> fields, TFieldRecord field);
+
+/// Numbers the fields from 1 and lays their bytes end to end.
+void PackFields(std::span<TFieldRecord> fields);
+
+/// The other fields, with the gap closed in the record, in the tab order and among the browse columns.
+std::vector<TFieldRecord> WithoutField(std::span<const TFieldRecord> fields, int number);
 
 }  // namespace quorvel

@@ -24,7 +24,7 @@ bool IndexedFile::CreateFiles() {
 }
 
 bool IndexedFile::OpenFiles() {
-  if (!CheckRecordLength()) return false;
+  if (!CheckRecordLength(file_name_, record_length())) return false;
   traits_.use_extensions();
   if (Open(file_name_, DatabaseOpenMode())) {
     if (NumberOfKeys() == std::ssize(BuildKeyDescriptions())) return true;
@@ -39,9 +39,9 @@ bool IndexedFile::OpenFiles() {
 }
 
 // Before anything else: a rebuild with another length than the file's own would shred every record.
-bool IndexedFile::CheckRecordLength() {
-  const std::optional<DataFileInfo> info = ReadDataFileInfo(file_name_);
-  if (info && info->record_length == record_length()) return true;
+bool IndexedFile::CheckRecordLength(std::string_view path, std::int32_t length) {
+  const std::optional<DataFileInfo> info = ReadDataFileInfo(path);
+  if (info && info->record_length == length) return true;
   if (info || EngineError() == ErrorNumber::kDataFileInconsistent) {
     ShowMessageBox("Error", traits_.wrong_record_length);
   } else {

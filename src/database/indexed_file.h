@@ -49,6 +49,9 @@ class IndexedFile : public TFileblockObject {
   /// Refuses a file of another record length, and offers to rebuild indexes that are damaged or do not fit.
   bool OpenFiles();
 
+  /// Tells the user and returns false unless this data or save file has records of that length.
+  bool CheckRecordLength(std::string_view path, std::int32_t length);
+
   /// Runs a Reorganize or a Restructure under a status display.
   bool ShowStatus(std::string_view caption, const std::function<bool()>& rebuild);
 
@@ -56,7 +59,6 @@ class IndexedFile : public TFileblockObject {
   static bool RefusedAsBeingRebuilt(std::string_view save_file);
 
  private:
-  bool CheckRecordLength();
   bool OfferRebuild();
   bool RebuildIndex();
   void ReportOpenFailure();

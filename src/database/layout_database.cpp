@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "database/field_defaults.h"
 #include "database/file_set.h"
 #include "database/storage.h"
+#include "platform/host/file.h"
 #include "platform/text/code_page.h"
 #include "shared/files.h"
 #include "shared/messages.h"
@@ -65,12 +67,8 @@ std::unique_ptr<TLayoutDatabase> TLayoutDatabase::Init(std::string_view name, bo
 
 bool TLayoutDatabase::WriteNew(std::string_view name, std::span<const TFieldRecord> fields) {
   if (fields.size() > kMaxFields) return FailWith(ErrorNumber::kInvalidKeyCount) || Report();
-  std::vector<TFieldRecord> placed;
-  for (TFieldRecord field : fields) {
-    field.field_number = static_cast<std::uint8_t>(placed.size() + 1);
-    field.data_offset = static_cast<std::uint16_t>(RecordLengthFor(placed));
-    placed.push_back(std::move(field));
-  }
+  std::vector<TFieldRecord> placed(fields.begin(), fields.end());
+  PackFields(placed);
   if (!AddUpToARecord(placed)) return FailWith(ErrorNumber::kInvalidRecordLength) || Report();
 
   const std::unique_ptr<TLayoutDatabase> layout = Init(name, true);
@@ -79,15 +77,30 @@ bool TLayoutDatabase::WriteNew(std::string_view name, std::span<const TFieldReco
     layout->current_ = field;
     if (!layout->AddField()) return false;
   }
-  return layout->Close();
+  return layout->CloseAndCommit();
 }
+
+bool TLayoutDatabase::CloseAndCommit() {
+  if (!Close()) return false;
+  for (const std::string_view extension : {".lix", ".ldb"}) {
+    const std::string path = FileOfDatabase(file_name(), extension);
+    host::Result<host::File> file = host::File::Open(path, host::Access::kReadWrite, host::Sharing::kShared);
+    const host::Status status = file ? file->Commit() : file.error();
+    if (status) continue;
+    ShowMessageBox(" Error! ",
+                   "The file " + path + " could not be written.  " + std::string(host::ErrorText(status.error())));
+    return false;
+  }
+  return true;
+}
+
+bool TLayoutDatabase::Reopen() { return OpenFiles() && LoadFields(); }
 
 std::vector<TFieldRecord> TLayoutDatabase::FieldsByColumn() const {
   std::vector<TFieldRecord> columns;
-  for (int column = 1; column <= FieldCount(); ++column) {
-    const auto found = std::ranges::find(fields_, column, &TFieldRecord::browse_column);
-    if (found != fields_.end()) columns.push_back(*found);
-  }
+  std::ranges::copy_if(fields_, std::back_inserter(columns),
+                       [](const TFieldRecord& field) { return field.browse_column >= 1; });
+  std::ranges::stable_sort(columns, {}, &TFieldRecord::browse_column);
   return columns;
 }
 

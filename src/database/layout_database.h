@@ -25,6 +25,12 @@ class TLayoutDatabase : public IndexedFile {
 
   ~TLayoutDatabase() override { Close(); }
 
+  /// Closes with the layout on disk: records are worthless without the layout that they were written for.
+  bool CloseAndCommit();
+
+  /// After a close, which leaves the field array as it is.
+  bool Reopen();
+
   // The field array. Reading it makes no engine call; LoadFields ends the life of references into it.
 
   std::span<const TFieldRecord> fields() const { return fields_; }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+/// A copy of a closed database's files in a new folder inside the data folder. The folder outlives the object unless it
+/// is deleted. Every failure is told to the user.
+///
+/// A file takes its name only once it is whole, on the way in and on the way back, and the records are copied before
+/// the layout. So a folder that holds the layout holds the database, wherever the process was stopped.
+class DatabaseBackup {
+ public:
+  /// `name` is the path of the data file. The copy is on disk when this returns it.
+  static std::optional<DatabaseBackup> BackupDatabaseFiles(std::string_view name);
+
+  /// A sentence that names the folder, for a message after which the user may need it.
+  std::string WhereItIs() const;
+
+  /// Puts the database back as it was, and deletes the backup once that is on disk.
+  [[nodiscard]] bool RestoreDatabaseFiles();
+
+  bool DeleteDatabaseBackup();
+
+ private:
+  DatabaseBackup(std::string_view name, std::string folder);
+
+  std::string Original(std::string_view extension) const;
+  std::string Copy(std::string_view extension) const;
+
+  bool CopyFilesIn();
+  bool CopyFilesBack();
+
+  std::string name_;
+  std::string folder_;
+  std::vector<std::string_view> copied_;  ///< Extensions.
+};
+
+}  // namespace quorvel
