@@ -11,9 +11,9 @@ namespace {
 constexpr int kCaptionDrop = 2;
 constexpr int kFieldGap = 4;
 
-std::int16_t Pixels(int value) { return static_cast<std::int16_t>(std::clamp(value, INT16_MIN, INT16_MAX)); }
-
 }  // namespace
+
+std::int16_t Pixels(int value) { return static_cast<std::int16_t>(std::clamp(value, INT16_MIN, INT16_MAX)); }
 
 std::int16_t FieldDisplayWidth(FieldType type, std::string_view name, int length) {
   const Screen& screen = Screen::Current();

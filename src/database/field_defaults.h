@@ -13,6 +13,9 @@ namespace quorvel {
 /// For a top or a left: take the default.
 inline constexpr int kDefaultPlace = -1;
 
+/// The nearest place or size that a field record can hold.
+std::int16_t Pixels(int value);
+
 std::int16_t FieldDisplayWidth(FieldType type, std::string_view name, int length);
 std::int16_t FieldDisplayHeight(FieldType type);
 std::int16_t BrowseColumnWidth(FieldType type, std::int16_t display_width);

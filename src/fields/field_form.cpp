@@ -65,6 +65,11 @@ int FieldForm::FieldOf(const QWidget* control) const {
   return 0;
 }
 
+void FieldForm::ScrollTo(int field) {
+  const QWidget* const editor = fields_.at(field).editor;
+  if (editor != nullptr) ensureVisible(editor->x(), editor->geometry().bottom());
+}
+
 void FieldForm::MoveAll(QPoint step) {
   for (const auto& [number, controls] : fields_) {
     for (QWidget* control : Present(controls)) control->move(control->pos() + step);

@@ -37,6 +37,9 @@ class FieldForm : public QScrollArea {
   /// The number of the field that a caption or an editor belongs to; 0 for anything else.
   int FieldOf(const QWidget* control) const;
 
+  /// Brings the editor of a field into view.
+  void ScrollTo(int field);
+
   /// Moves every caption and editor.
   void MoveAll(QPoint step);
 
