@@ -51,21 +51,12 @@ bool CheckLength(const FieldProperties& typed, bool changed) {
   return typed.type != FieldType::kNumber || !changed || check(kMaxNumberLength, "number");
 }
 
-bool CheckPixels(const FieldProperties& typed) {
-  // Dragging and the spinner can leave a place negative.
-  const auto place = [](const std::string& name, int value) { return CheckRange(name, value, INT16_MIN, kMaxPixels); };
-  const auto size = [](const std::string& name, int value) { return CheckRange(name, value, 1, kMaxPixels); };
-  return CheckRange("Column Width", typed.column_width, 0, kMaxPixels) && place("Field Top", typed.top) &&
-         place("Field Left", typed.left) && size("Field Height", typed.height) && size("Field Width", typed.width) &&
-         place("Caption Top", typed.caption_top) && place("Caption Left", typed.caption_left);
-}
-
 bool Check(const FieldProperties& typed, bool length_changed) {
   if (typed.name.empty()) return Refuse("The Field Name cannot be blank!");
   return CheckLength(typed, length_changed) &&
          (typed.type != FieldType::kNumber ||
           CheckRange("Decimal Places", typed.decimal_places, 0, kMaxDecimalPlaces)) &&
-         CheckPixels(typed);
+         CheckRange("Column Width", typed.column_width, 0, kMaxPixels) && CheckPlace(typed);
 }
 
 void Assign(TFieldRecord& field, const FieldProperties& checked) {
@@ -75,13 +66,7 @@ void Assign(TFieldRecord& field, const FieldProperties& checked) {
   field.field_length = static_cast<std::int16_t>(checked.length);
   field.decimal_places = static_cast<std::int16_t>(checked.decimal_places);
   field.column_width = static_cast<std::int16_t>(checked.column_width);
-  field.field_top = static_cast<std::int16_t>(checked.top);
-  field.field_left = static_cast<std::int16_t>(checked.left);
-  field.field_height = static_cast<std::int16_t>(checked.height);
-  field.field_width = static_cast<std::int16_t>(checked.width);
-  field.show_caption = checked.show_caption;
-  field.caption_top = static_cast<std::int16_t>(checked.caption_top);
-  field.caption_left = static_cast<std::int16_t>(checked.caption_left);
+  AssignPlace(field, checked);
   field.data_size = StoredSizeOf(checked.type, checked.length);
 }
 
@@ -110,6 +95,25 @@ FieldProperties WithType(FieldProperties properties, FieldType type) {
   properties.length = StartingLength(type, properties.length);
   if (type != FieldType::kCheckBox) properties.decimal_places = 0;
   return properties;
+}
+
+bool CheckPlace(const FieldProperties& properties) {
+  // Dragging and the spinner can leave a place negative.
+  const auto place = [](const std::string& name, int value) { return CheckRange(name, value, INT16_MIN, kMaxPixels); };
+  const auto size = [](const std::string& name, int value) { return CheckRange(name, value, 1, kMaxPixels); };
+  return place("Field Top", properties.top) && place("Field Left", properties.left) &&
+         size("Field Height", properties.height) && size("Field Width", properties.width) &&
+         place("Caption Top", properties.caption_top) && place("Caption Left", properties.caption_left);
+}
+
+void AssignPlace(TFieldRecord& field, const FieldProperties& properties) {
+  field.field_top = Pixels(properties.top);
+  field.field_left = Pixels(properties.left);
+  field.field_height = Pixels(properties.height);
+  field.field_width = Pixels(properties.width);
+  field.show_caption = properties.show_caption;
+  field.caption_top = Pixels(properties.caption_top);
+  field.caption_left = Pixels(properties.caption_left);
 }
 
 std::optional<TFieldRecord> ApplyProperties(TFieldRecord field, const FieldProperties& properties) {

@@ -31,6 +31,10 @@ struct FieldProperties {
 /// The properties with another type, and with the height, length and decimal places that this type starts from.
 FieldProperties WithType(FieldProperties properties, FieldType type);
 
+/// Of the place and size of a field and its caption: false, and a message, when a figure is out of range.
+bool CheckPlace(const FieldProperties& properties);
+void AssignPlace(TFieldRecord& field, const FieldProperties& properties);
+
 /// The field with these properties; nothing, and a message, when one of them is out of range. When the length has
 /// changed the user is asked whether the widths are to follow it.
 std::optional<TFieldRecord> ApplyProperties(TFieldRecord field, const FieldProperties& properties);

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "database/field_defaults.h"
+
 namespace quorvel {
 namespace {
 
@@ -15,6 +17,19 @@ QList<QWidget*> Present(const FieldControls& controls) {
 }
 
 }  // namespace
+
+void StoreGeometry(const FieldControls& controls, TFieldRecord& field) {
+  if (controls.caption != nullptr) {
+    field.caption_left = Pixels(controls.caption->x());
+    field.caption_top = Pixels(controls.caption->y());
+  }
+  if (controls.editor != nullptr) {
+    field.field_left = Pixels(controls.editor->x());
+    field.field_top = Pixels(controls.editor->y());
+    field.field_width = Pixels(controls.editor->width());
+    field.field_height = Pixels(controls.editor->height());
+  }
+}
 
 FieldForm::FieldForm(QSize least_page_size) : least_page_size_(least_page_size) {
   setObjectName("ScrollBox1");

@@ -8,11 +8,16 @@ class QLabel;
 
 namespace quorvel {
 
+struct TFieldRecord;
+
 /// What stands for one field on a form. Either may be missing.
 struct FieldControls {
   QLabel* caption = nullptr;
   QWidget* editor = nullptr;
 };
+
+/// Copies the place and size that the controls have now into the field record.
+void StoreGeometry(const FieldControls& controls, TFieldRecord& field);
 
 /// The scrolling page of the record window and of the designers, with the controls of each field by field number.
 /// A control's position is relative to the page, however far that is scrolled.

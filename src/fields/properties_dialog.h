@@ -1,15 +1,14 @@
 #pragma once
 
 #include "database/field_properties.h"
+#include "fields/place_entries.h"
 #include "platform/widgets/dialog.h"
 
-class QCheckBox;
 class QComboBox;
 class QLayout;
 
 namespace quorvel {
 
-class NumberField;
 class StoredLineEdit;
 
 /// Field Properties. It edits a copy of a field record and never touches a database.
@@ -24,15 +23,7 @@ class TPropertiesForm : public Dialog {
   void accept() override;
 
  private:
-  struct NumberEntry {
-    NumberField* control;
-    int FieldProperties::*property;
-  };
-
-  NumberField* MakeNumberEntry(const char* name, int FieldProperties::*property);
   QLayout* MakeDefinitionRows();
-  QWidget* MakeFieldGroup();
-  QWidget* MakeCaptionGroup();
 
   void Show(const FieldProperties& properties);
   FieldProperties Typed() const;
@@ -41,13 +32,13 @@ class TPropertiesForm : public Dialog {
   TFieldRecord field_;
   bool new_field_;
 
-  std::vector<NumberEntry> numbers_;
+  NumberEntries numbers_;
   StoredLineEdit* name_;
   QComboBox* type_;
   QComboBox* character_case_;
   NumberField* length_;
   NumberField* decimal_places_;
-  QCheckBox* show_caption_;
+  PlaceEntries* place_;
 };
 
 }  // namespace quorvel
