@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 namespace quorvel {
-
-class TDatabaseFile;
 
 /// What the windows inside the main window may ask of it.
 class MainCommands {
@@ -26,9 +23,6 @@ class MainCommands {
   /// They ask first.
   virtual void ReorganizeDatabaseFile(std::string_view name) = 0;
   virtual void DeleteDatabaseFiles(std::string_view name) = 0;
-
-  /// Shows the record window of a database that was just opened or created. The window owns it from then on.
-  virtual void OpenWindow(std::unique_ptr<TDatabaseFile> database) = 0;
 };
 
 }  // namespace quorvel

@@ -1,0 +1,113 @@
+#include "database/file_set.h"
+#include "database/reorganize_database.h"
+#include "database/templates/templates.h"
+#include "database/upkeep/history.h"
+#include "platform/widgets/file_dialog.h"
+#include "shared/messages.h"
+#include "windows/frame/databases_window.h"
+#include "windows/frame/main_menu.h"
+#include "windows/frame/main_window.h"
+#include "windows/frame/new_database_dialog.h"
+#include "windows/frame/program_texts.h"
+#include "windows/frame/rename_dialog.h"
+#include "windows/frame/workspace.h"
+#include "windows/mdi_child.h"
+
+namespace quorvel {
+namespace {
+
+/// Holds a database open, and shows nothing of it yet.
+class TDatabaseForm : public MdiChild {
+ public:
+  TDatabaseForm(MainCommands& main_window, std::unique_ptr<TDatabaseFile> database)
+      : MdiChild(main_window), database_(std::move(database)) {}
+  std::string DatabaseName() const override { return database_->file_name(); }
+
+ private:
+  bool MayClose() override { return true; }
+  std::unique_ptr<TDatabaseFile> database_;
+};
+
+}  // namespace
+
+void TParentForm::NewDatabaseButtonClick() {
+  TNewDatabaseForm dialog(this, WindowTest());
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (const std::optional<std::size_t> chosen = dialog.template_index()) {
+    OpenWindow(BuildTemplateDatabase(*chosen, dialog.name(), dialog.description()));
+  }
+}
+
+void TParentForm::OpenDatabaseButtonClick() {
+  if (const auto name = ChooseDatabase("Open Database")) OpenDatabaseFile(*name);
+}
+
+void TParentForm::OpenDatabaseFile(std::string_view name) {
+  if (const MdiChild* const window = workspace_->WindowOf(name)) {
+    workspace_->BringToFront(*window);
+  } else if (OpenWindow(TDatabaseFile::Open(name))) {
+    RemoveFromHistory(name);
+    menu_->BuildHistoryMenu();
+  }
+}
+
+void TParentForm::Open(std::unique_ptr<TDatabaseFile> database) {
+  auto* window = new TDatabaseForm(*this, std::move(database));
+  connect(window, &MdiChild::Closed, this, [this, name = window->DatabaseName()] {
+    AddToHistory(name);
+    menu_->BuildHistoryMenu();
+  });
+  AddWindow(window);
+}
+
+void TParentForm::AddWindow(MdiChild* window) {
+  connect(window, &MdiChild::Closed, databases_, &TQuorvelDatabasesForm::RefreshButtonClick);
+  workspace_->Add(window);
+}
+
+void TParentForm::CloseButtonClick() {
+  MdiChild* const active = workspace_->ActiveWindow();
+  if (active != nullptr && active != databases_) active->Close();
+  databases_->RefreshButtonClick();
+}
+
+void TParentForm::FileCloseAllClick() {
+  const QList<MdiChild*> windows = workspace_->windows();
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+    if (*window != databases_) (*window)->Close();
+  }
+}
+
+void TParentForm::Delete1Click() {
+  if (const auto name = ChooseDatabase("Delete Database")) DeleteDatabaseFiles(*name);
+}
+
+void TParentForm::DeleteDatabaseFiles(std::string_view name) {
+  DeleteDatabase(name);
+  databases_->RefreshButtonClick();
+}
+
+void TParentForm::RenameDatabase1Click() {
+  TRenameForm(this, WindowTest()).exec();
+  databases_->RefreshButtonClick();
+}
+
+void TParentForm::ReorganizeDatabase1Click() {
+  if (const auto name = ChooseDatabase("Reorganize Database")) ReorganizeDatabaseFile(*name);
+}
+
+void TParentForm::ReorganizeDatabaseFile(std::string_view name) {
+  const std::string data_file = FileOfDatabase(name, ".dat");
+  if (AnsweredNo("Confirm", "Are you sure you want to reorganize the database " + data_file + "?")) return;
+  ReorganizeDatabase(data_file);
+}
+
+std::optional<std::string> TParentForm::ChooseDatabase(const QString& title) {
+  return ChooseExistingFile(this, title, DataFolder, kDatabaseFilter, "dat");
+}
+
+HasWindow TParentForm::WindowTest() const {
+  return [this](std::string_view name) { return workspace_->WindowOf(name) != nullptr; };
+}
+
+}  // namespace quorvel
