@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QLine>
+#include <QPageLayout>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace quorvel {
+
+/// One line of text that is known to fit.
+struct TextLine {
+  QPoint top_left;
+  QFont font;
+  QString text;
+};
+
+/// A finished page, measured from the corner of its printed area.
+struct ReportPage {
+  std::vector<TextLine> texts;
+  std::vector<QLine> rules;
+};
+
+/// Paints on a device whose origin is the corner of the paper.
+void PaintPage(QPainter& painter, const QPageLayout& layout, const ReportPage& page);
+
+}  // namespace quorvel
