@@ -1,0 +1,165 @@
+// Fails, kills or cancels each operation that rewrites a database, at every point where that can happen.
+
+#include "database/database_test.h"
+#include "database/field_changes.h"
+#include "database/field_defaults.h"
+#include "database/reorganize_database.h"
+#include "shared/files.h"
+#include "support/child_process.h"
+
+namespace quorvel::test {
+namespace {
+
+using enum FieldChange;
+using Kind = FaultPlan::Kind;
+
+enum class Operation { kAdd, kDelete, kResize, kReorganize };
+
+struct Scenario {
+  const char* name;
+  Operation operation;
+  bool network = false;  ///< With save mode.
+};
+
+class InterruptionsTest : public PeopleTest, public ::testing::WithParamInterface<Scenario> {
+ protected:
+  InterruptionsTest()
+      : PeopleTest(GetParam().network ? NetworkType::kMicrosoft : NetworkType::kNone, GetParam().network) {}
+
+  void SetUp() override {
+    // A free slot makes the records move, so that an index left over from the other shape would show.
+    ASSERT_TRUE(Open()->DeleteByRef(2));
+    old_ = Read().value();
+    sound_ = FilesIn(DataFolder);
+    WillingUser user;
+    ASSERT_EQ(Run([] { return 0; }), kDone);
+    new_ = Read().value();
+  }
+
+  /// From the sound files. What `disturb` returns lives as long as the operation runs.
+  FieldChange Run(const auto& disturb) {
+    ResetDataFolder(sound_);
+    const auto database = GetParam().operation == Operation::kReorganize ? nullptr : Open();
+    [[maybe_unused]] const auto disturbance = disturb();
+    switch (GetParam().operation) {
+      case Operation::kAdd:
+        return AddDatabaseField(*database, NewFieldRecord(FieldType::kNumber, "Age", 3));
+      case Operation::kDelete:
+        return DeleteDatabaseField(*database, 2);
+      case Operation::kResize: {
+        // By the size of the last field: without that one, the new layout would fit the old records.
+        TFieldRecord name = database->layout().field(1);
+        name.data_size += 4;
+        return ChangeDatabaseField(*database, name);
+      }
+      default:
+        return ReorganizeDatabase(File(".dat")) ? kDone : kDatabaseClosed;
+    }
+  }
+
+  static std::optional<Contents> Read() {
+    WillingUser user;
+    return OpenAndRead(File(".dat"));
+  }
+
+  static std::string Backup() { return DataFolder + "TEMP0001"; }
+
+  /// How the help page tells the user to know a backup.
+  static bool HasBackup() { return IsFile(Backup() + "/people.dat") && IsFile(Backup() + "/people.ldb"); }
+
+  /// What opens is whole in one shape or the other, and what does not open has a backup. Any backup is whole.
+  void ExpectNothingLost() {
+    const std::optional<Contents> contents = Read();
+    EXPECT_TRUE(contents ? contents == old_ || contents == new_ : HasBackup()) << ::testing::PrintToString(contents);
+    if (!HasBackup()) return;
+    ResetDataFolder(FilesIn(Backup()));
+    EXPECT_EQ(Read(), old_);
+  }
+
+  void ExpectTheTruth(FieldChange result, const WillingUser& user) {
+    SCOPED_TRACE(user.transcript);
+    const bool restored = user.WasTold("has been restored") || user.WasTold("restored successfully");
+    if (result == kDone || restored) {
+      // No rebuild is needed: here a box would fail the test.
+      const Installed<MessageBoxes> strict(boxes_);
+      EXPECT_EQ(OpenAndRead(File(".dat")), restored ? old_ : new_);
+    } else if (!user.WasTold("has been kept in the directory " + Backup())) {
+      EXPECT_EQ(Read(), old_);
+    } else {
+      EXPECT_TRUE(HasBackup());
+    }
+    if (result != kDone) {
+      EXPECT_GT(user.errors, 0);
+    }
+    ExpectNothingLost();
+  }
+
+  void FailEachCall(FaultPlan plan) {
+    for (bool fired = true; fired && !HasFailure(); ++plan.nth) {
+      SCOPED_TRACE(plan.nth);
+      WillingUser user;
+      const FieldChange result = Run([&] {
+        return std::shared_ptr<Fault>(new Fault(plan), [&](Fault* fault) {
+          fired = fault->fired();
+          delete fault;
+        });
+      });
+      ExpectTheTruth(result, user);
+    }
+  }
+
+  Files sound_;
+  Contents old_;
+  Contents new_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, InterruptionsTest,
+                         ::testing::Values(Scenario{"Add", Operation::kAdd}, Scenario{"Delete", Operation::kDelete},
+                                           Scenario{"Resize", Operation::kResize},
+                                           Scenario{"Reorganize", Operation::kReorganize},
+                                           Scenario{"AddOnANetwork", Operation::kAdd, true}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_P(InterruptionsTest, OneCallFails) {
+  // A lock that fails is waited for, which is the engine's business and takes a while.
+  FailEachCall({.filter = std::not_fn(CallsOf({host::CallKind::kLock, host::CallKind::kUnlock})), .tear = true});
+}
+
+TEST_P(InterruptionsTest, TheDiskFillsUp) { FailEachCall(FullDisk()); }
+
+TEST_P(InterruptionsTest, TheUserCancels) {
+  for (int last_step = 1;; ++last_step) {
+    progress_.on_step = [&](int step) { return step != last_step; };
+    WillingUser user;
+    const FieldChange result = Run([] { return 0; });
+    progress_.on_step = {};
+    EXPECT_TRUE(IsMissing(Backup()));
+    ExpectTheTruth(result, user);
+    if (result == kDone) break;
+    ASSERT_TRUE(user.WasTold("restored"));
+  }
+}
+
+TEST_P(InterruptionsTest, TheProcessIsKilled) {
+  // The second time round the user cancels late, so that the kills reach the restore too.
+  for (const bool cancels : {false, true}) {
+    for (int nth = 1, status = ChildProcess::kKilled; status != 0 && !HasFailure(); ++nth) {
+      SCOPED_TRACE(nth);
+      ChildProcess victim([&](Channel&) {
+        WillingUser user;
+        std::optional<Fault> fault;
+        const auto arm = [&] {
+          return &fault.emplace(FaultPlan{.nth = nth, .filter = ChangingCalls(), .kind = Kind::kStop, .tear = true});
+        };
+        progress_.on_step = [&](int step) { return !cancels || step < 10 || !arm(); };
+        Run([&] { return cancels ? nullptr : arm(); });
+      });
+      status = victim.Wait();
+      ASSERT_THAT(status, ::testing::AnyOf(0, ChildProcess::kKilled));
+      ExpectNothingLost();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel::test

@@ -1,0 +1,136 @@
+#include <csignal>
+
+#include "database/database_test.h"
+#include "database/reorganize_database.h"
+#include "shared/files.h"
+#include "support/child_process.h"
+
+namespace quorvel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr std::size_t kRecordLength = 241;
+
+class ReorganizeTest : public PeopleTest {
+ protected:
+  void ExpectBackupQuestion(Answer answer = Answer::kYes) {
+    boxes_.ExpectQuestion(BoxType::kConfirmation,
+                          "Quorvel will make a backup copy of the database before attempting to reorganize it.  This "
+                          "backup will be placed in a temporary directory beneath the program directory.  Do you want "
+                          "to continue?",
+                          answer);
+  }
+
+  void Reorganize(Answer delete_backup) {
+    ExpectBackupQuestion();
+    boxes_.ExpectMessage(BoxType::kInformation, kReorganized);
+    boxes_.ExpectQuestion(BoxType::kConfirmation, "Do you want to delete the backup database created earlier?",
+                          delete_backup);
+    EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
+  }
+
+  void ExpectRefusal(ScriptedBoxes::Text message) {
+    const Files before = FilesIn(DataFolder);
+    ExpectBackupQuestion();
+    boxes_.ExpectError(std::move(message));
+    EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
+    EXPECT_TRUE(FilesIn(DataFolder) == before);
+  }
+
+  /// Leaves the records in the save file, beside an unfinished data file and the backup TEMP0001.
+  void KillAReorganize() {
+    ChildProcess victim([&](Channel&) {
+      progress_.on_step = [](int) { return std::raise(SIGKILL) == 0; };
+      Reorganize(Answer::kYes);
+    });
+    ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
+    ASSERT_TRUE(IsFile(File(".sav")));
+  }
+};
+
+TEST_F(ReorganizeTest, DropsDeletedRecordsAndWhatLiesBehindEachText) {
+  const std::string clean = ReadBytes(File(".dat"));
+  ASSERT_TRUE(Open()->DeleteByRef(1));
+  Patch(File(".dat"), 2 * kRecordLength + 15, "ghost");
+  Patch(File(".dat"), 3 * kRecordLength + 100, "ghost");
+  EraseFile(File(".ini"));
+  Reorganize(Answer::kYes);
+
+  EXPECT_EQ(ReadBytes(File(".dat")).substr(kRecordLength), clean.substr(2 * kRecordLength));
+  EXPECT_THAT(station_.folder().Names(), ElementsAre("people.dat", "people.ix", "people.ldb", "people.lix"));
+  EXPECT_THAT(Column(*Open(), 1), ElementsAre("Adams", "Zhang"));
+}
+
+TEST_F(ReorganizeTest, EachBackupIsACopyInTheFirstFreeFolder) {
+  const Files before = FilesIn(DataFolder);
+  ExpectBackupQuestion(Answer::kNo);
+  EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
+  Reorganize(Answer::kNo);
+  Reorganize(Answer::kNo);
+  EXPECT_TRUE(FilesIn(DataFolder + "TEMP0001") == before);
+  EXPECT_TRUE(IsDirectory(DataFolder + "TEMP0002"));
+}
+
+TEST_F(ReorganizeTest, TheBackupIsOnDiskBeforeTheDatabaseIsTouched) {
+  std::vector<std::string> committed;
+  bool touched = false;
+  const ScopedInterceptor watch([&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
+    touched = touched || (ChangingCalls()(call) && call.path.starts_with(File("")));
+    if (IsCommit(call) && !touched) committed.emplace_back(call.path.substr(DataFolder.size() - 1));
+    return proceed(call);
+  });
+  Reorganize(Answer::kYes);
+  EXPECT_THAT(committed, ElementsAre(HasSubstr("TEMP0001/people.dat"), HasSubstr(".ix"), HasSubstr(".ini"),
+                                     HasSubstr(".ldb"), HasSubstr(".lix"), "/TEMP0001", "/"));
+}
+
+TEST_F(ReorganizeTest, RefusesBeforeItMakesABackup) {
+  {
+    const auto open_here = Open();
+    ExpectRefusal(HasSubstr("open here or at another workstation"));
+  }
+  WriteBytes(File(".lay"), "");
+  ExpectRefusal(HasSubstr("currently modifying the layout"));
+  EraseFile(File(".lay"));
+  ASSERT_TRUE(TLayoutDatabase::WriteNew(File(".dat"), std::span<const TFieldRecord>(SampleFields()).first(5)));
+  ExpectRefusal(kFatalError);
+  EraseFile(File(".ldb"));
+  ExpectRefusal(HasSubstr(File(".ldb") + " does not exist!"));
+  EraseFile(File(".dat"));
+  ExpectRefusal("The file " + File(".dat") + " does not exist!");
+}
+
+TEST_F(ReorganizeTest, StartsAgainFromTheSaveFileOfAKilledRun) {
+  const std::string records = ReadBytes(File(".dat"));
+  KillAReorganize();
+  {
+    // A second try that is cancelled puts the save file back too.
+    WillingUser user;
+    progress_.on_step = [](int step) { return step < 8; };
+    EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
+    EXPECT_EQ(ReadBytes(File(".sav")), records);
+    progress_.on_step = {};
+  }
+  Reorganize(Answer::kNo);
+  EXPECT_EQ(ReadBytes(DataFolder + "TEMP0002/people.sav"), records);
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+}
+
+TEST_F(ReorganizeTest, ASaveFileOfAnotherShapeIsLeftAlone) {
+  KillAReorganize();
+  ASSERT_TRUE(TLayoutDatabase::WriteNew(File(".dat"), std::span<const TFieldRecord>(SampleFields()).first(5)));
+  ExpectRefusal(kFatalError);
+}
+
+TEST_F(ReorganizeTest, AStaleSaveFileNeverReplacesNewerRecords) {
+  const std::string older = ReadBytes(File(".dat"));
+  AddRow(*Open(), {"Young"});
+  WriteBytes(File(".sav"), older);
+  Reorganize(Answer::kYes);
+  EXPECT_EQ(Open()->RecordCount(), 4);
+}
+
+}  // namespace
+}  // namespace quorvel::test
