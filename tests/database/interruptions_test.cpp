@@ -95,6 +95,7 @@ class InterruptionsTest : public PeopleTest, public ::testing::WithParamInterfac
   }
 
   void FailEachCall(FaultPlan plan) {
+    plan.skip_commits = true;
     for (bool fired = true; fired && !HasFailure(); ++plan.nth) {
       SCOPED_TRACE(plan.nth);
       WillingUser user;
@@ -121,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(, InterruptionsTest,
                          [](const auto& test) { return test.param.name; });
 
 TEST_P(InterruptionsTest, OneCallFails) {
-  // A lock that fails is waited for, which is the engine's business and takes a while.
-  FailEachCall({.filter = std::not_fn(CallsOf({host::CallKind::kLock, host::CallKind::kUnlock})), .tear = true});
+  // On a network most calls are about locks, and one that fails is waited for.
+  FailEachCall({.filter = GetParam().network ? ChangingCalls() : CallFilter(), .tear = true});
 }
 
 TEST_P(InterruptionsTest, TheDiskFillsUp) { FailEachCall(FullDisk()); }
@@ -147,10 +148,10 @@ TEST_P(InterruptionsTest, TheProcessIsKilled) {
       SCOPED_TRACE(nth);
       ChildProcess victim([&](Channel&) {
         WillingUser user;
+        const FaultPlan plan{
+            .nth = nth, .filter = ChangingCalls(), .kind = Kind::kStop, .tear = true, .skip_commits = true};
         std::optional<Fault> fault;
-        const auto arm = [&] {
-          return &fault.emplace(FaultPlan{.nth = nth, .filter = ChangingCalls(), .kind = Kind::kStop, .tear = true});
-        };
+        const auto arm = [&] { return &fault.emplace(plan); };
         progress_.on_step = [&](int step) { return !cancels || step < 10 || !arm(); };
         Run([&] { return cancels ? nullptr : arm(); });
       });

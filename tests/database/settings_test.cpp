@@ -37,6 +37,21 @@ TEST_F(SettingsTest, TheProgramsSettingsComeBackAndOtherKeysStay) {
   EXPECT_FALSE(TQuorvelIniRecord::Create().fast_search);
 }
 
+TEST_F(SettingsTest, AnyMutatedFileGivesSettingsThatWork) {
+  ASSERT_TRUE(ProgramSettings.Write());
+  const std::string sound = ReadBytes(ProgramSettings.file_name);
+  const auto database = Open();
+  std::mt19937 random(6);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = sound;
+    Mutate(bytes, random);
+    WriteBytes(ProgramSettings.file_name, bytes);
+    ProgramSettings = TQuorvelIniRecord::Create();
+    EXPECT_EQ(CurrentRow(*database).front(), "Adams");
+    EXPECT_TRUE(ProgramSettings.Write());
+  }
+}
+
 TEST_F(SettingsTest, ClosingADatabaseWritesItsSevenKeys) {
   ASSERT_TRUE(EraseFile(File(".ini")));
   Open()->SetSortKey(3);
