@@ -27,9 +27,23 @@ QToolButton* MakeToolButton(const char* name, QAction* action, int icon_size) {
   return button;
 }
 
+/// In a window too small for them all, the buttons keep their size and the last ones are cut off.
+template <typename Layout>
+class Unsqueezed : public Layout {
+ public:
+  using Layout::Layout;
+
+  void setGeometry(const QRect& room) override {
+    const QSize least = this->minimumSize();
+    const bool is_row = this->direction() == QBoxLayout::LeftToRight;
+    const QSize needed = is_row ? QSize(least.width(), 0) : QSize(0, least.height());
+    Layout::setGeometry({room.topLeft(), room.size().expandedTo(needed)});
+  }
+};
+
 template <typename Layout>
 Layout* LayOutBar(QWidget& bar) {
-  auto* layout = new Layout(&bar);
+  auto* layout = new Unsqueezed<Layout>(&bar);
   layout->setContentsMargins(kBarMargin, kBarMargin, kBarMargin, kBarMargin);
   layout->setSpacing(kBarSpacing);
   return layout;

@@ -31,9 +31,12 @@ TNewDatabaseForm::TNewDatabaseForm(QWidget* owner, HasWindow has_window)
   AddCancelButton("CancelButton");
   AddHelpButton("HelpButton");
   FixSize();
+}
 
-  // Focus that the dialog gave by itself would select the folder, and the first key would replace it.
-  name_->setFocus();
+void TNewDatabaseForm::setVisible(bool visible) {
+  Dialog::setVisible(visible);
+  // Showing selects the folder, and the first key would replace it.
+  name_->end(false);
 }
 
 std::string TNewDatabaseForm::name() const { return name_->path(); }

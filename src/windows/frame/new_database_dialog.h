@@ -26,6 +26,7 @@ class TNewDatabaseForm : public Dialog {
   /// An index of TemplateNames; none for a custom layout.
   std::optional<std::size_t> template_index() const;
 
+  void setVisible(bool visible) override;
   void accept() override;
 
  private:

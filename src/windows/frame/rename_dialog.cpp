@@ -36,7 +36,7 @@ TRenameForm::TRenameForm(QWidget* owner, HasWindow has_window)
   content()->addWidget(problem_);
 
   input_buttons_ = {AddOkButton("OKButton"), AddCancelButton("CancelButton"), AddHelpButton("HelpButton")};
-  close_ = AddButton("CloseButton", "&Close", "close");
+  close_ = AddButton("CloseButton", "&Close", "ok");
   close_->hide();
   connect(close_, &QPushButton::clicked, this, [this] { Dialog::accept(); });
   resize(720, 400);
