@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "platform/widgets/qt_text.h"
+
 namespace quorvel {
 
 TSelectFieldForm::TSelectFieldForm(QWidget* owner, const QStringList& names, const QString& caption,
@@ -24,6 +26,12 @@ TSelectFieldForm::TSelectFieldForm(QWidget* owner, const QStringList& names, con
 std::optional<int> TSelectFieldForm::Choose() {
   if (exec() != Accepted || list_->currentRow() < 0) return std::nullopt;
   return list_->currentRow();
+}
+
+QStringList FieldNames(std::span<const TFieldRecord> fields) {
+  QStringList names;
+  for (const TFieldRecord& field : fields) names.append(StoredToQt(field.field_name));
+  return names;
 }
 
 }  // namespace quorvel

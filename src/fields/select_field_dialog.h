@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
+#include "database/field_record.h"
 #include "platform/widgets/dialog.h"
 
 class QListWidget;
@@ -19,8 +21,13 @@ class TSelectFieldForm : public Dialog {
   /// Shows the dialog modally. The position of the chosen name, counted from 0; nothing after Cancel.
   std::optional<int> Choose();
 
+ protected:
+  QListWidget& list() const { return *list_; }
+
  private:
   QListWidget* list_;
 };
+
+QStringList FieldNames(std::span<const TFieldRecord> fields);
 
 }  // namespace quorvel

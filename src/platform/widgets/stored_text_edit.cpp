@@ -72,7 +72,7 @@ void StoredMemoEdit::SetValue(std::string_view stored) { setPlainText(StoredToQt
 std::string StoredMemoEdit::Value() const { return QtToStored(WithCrLf(document()->toRawText())); }
 
 std::string StoredMemoEdit::Complaint() const {
-  if (Value().size() <= max_length_) return {};
+  if (!document()->isModified() || Value().size() <= max_length_) return {};
   return "The text is longer than " + std::to_string(max_length_) + " characters.  A line break counts as two.";
 }
 

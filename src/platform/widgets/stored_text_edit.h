@@ -33,7 +33,7 @@ class StoredMemoEdit : public QPlainTextEdit {
   void SetValue(std::string_view stored);
   std::string Value() const;
 
-  /// As EntryField's. Text that was set with bare line feeds may have outgrown the length.
+  /// As EntryField's. Text that was set with bare line feeds may outgrow the length once it is changed.
   std::string Complaint() const;
 
  protected:
