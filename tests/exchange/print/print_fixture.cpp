@@ -16,7 +16,7 @@
 namespace quorvel::test {
 namespace {
 
-constexpr QPointF kMargin(38, 38);
+constexpr QPointF kMargin(37, 37);
 
 double Pixels(const QXmlStreamReader& xml, const char* attribute) {
   return xml.attributes().value(QLatin1String(attribute)).toDouble() * 96 / 72;

@@ -17,6 +17,8 @@ std::string AskForPdfFile(QWidget* owner) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The dialog would ask about the name as it was typed, not about the file that is replaced.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // Its own Rename and Delete would act on one file of a database.
+  dialog.setOption(QFileDialog::ReadOnly);
   dialog.selectFile("report.pdf");
   while (dialog.exec() == QDialog::Accepted) {
     QString name = dialog.selectedFiles().value(0);
