@@ -11,24 +11,9 @@
 #include "windows/frame/program_texts.h"
 #include "windows/frame/rename_dialog.h"
 #include "windows/frame/workspace.h"
-#include "windows/mdi_child.h"
+#include "windows/record/record_window.h"
 
 namespace quorvel {
-namespace {
-
-/// Holds a database open, and shows nothing of it yet.
-class TDatabaseForm : public MdiChild {
- public:
-  TDatabaseForm(MainCommands& main_window, std::unique_ptr<TDatabaseFile> database)
-      : MdiChild(main_window), database_(std::move(database)) {}
-  std::string DatabaseName() const override { return database_->file_name(); }
-
- private:
-  bool MayClose() override { return true; }
-  std::unique_ptr<TDatabaseFile> database_;
-};
-
-}  // namespace
 
 void TParentForm::NewDatabaseButtonClick() {
   TNewDatabaseForm dialog(this, WindowTest());
