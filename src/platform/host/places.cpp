@@ -65,6 +65,11 @@ std::string UserDataFolder() {
   return folder.empty() ? Join(HomeFolder(), ".local/share") : folder;
 }
 
+std::string UserConfigFolder() {
+  const std::string folder = FolderFromEnvironment("XDG_CONFIG_HOME");
+  return folder.empty() ? Join(HomeFolder(), ".config") : folder;
+}
+
 std::string CurrentFolder() {
   std::error_code error;
   return fs::current_path(error);

@@ -15,6 +15,9 @@ std::string HomeFolder();
 /// Where programs keep the user's data: $XDG_DATA_HOME, or ~/.local/share.
 std::string UserDataFolder();
 
+/// Where they keep the user's settings: $XDG_CONFIG_HOME, or ~/.config.
+std::string UserConfigFolder();
+
 std::string CurrentFolder();
 
 /// The file of the running program.

@@ -25,7 +25,7 @@ void Meter::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const QRect bar = contentsRect();
   painter.fillRect(bar, Qt::darkGray);
-  painter.fillRect(QRect(bar.topLeft(), QSize(bar.width() * percent_ / 100, bar.height())), Qt::darkBlue);
+  painter.fillRect(QRect(bar.topLeft(), QSize(bar.width() * percent_ / 100, bar.height())), used_color_);
 
   const QString figure = QString::number(percent_) + '%';
   painter.setPen(Qt::black);

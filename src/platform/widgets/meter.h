@@ -14,6 +14,9 @@ class Meter : public QFrame {
   int percent() const { return percent_; }
   void SetPercent(int percent);
 
+  /// In place of navy; for a meter that is not yet shown.
+  void set_used_color(QColor color) { used_color_ = color; }
+
   QSize sizeHint() const override;
 
  protected:
@@ -21,6 +24,7 @@ class Meter : public QFrame {
 
  private:
   int percent_ = 0;
+  QColor used_color_ = Qt::darkBlue;
 };
 
 }  // namespace quorvel

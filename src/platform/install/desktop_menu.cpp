@@ -1,0 +1,88 @@
+#include "platform/install/desktop_menu.h"
+
+#include <algorithm>
+
+#include "platform/host/ascii.h"
+#include "platform/host/file_system.h"
+#include "platform/host/path.h"
+#include "platform/host/places.h"
+#include "platform/host/whole_file.h"
+#include "platform/text/code_page.h"
+
+namespace quorvel::install {
+namespace {
+
+/// Fit for a file name, for XML and for a category.
+std::string IdentifierOf(std::string_view name) {
+  std::string identifier = "veld-";
+  for (const char c : name) identifier += IsAsciiLetter(c) || IsDigit(c) ? AsciiLower(c) : '-';
+  return identifier;
+}
+
+/// The sub-menu gathers the entries of this category.
+std::string CategoryOf(std::string_view sub_menu) { return "X-" + IdentifierOf(sub_menu); }
+
+bool FitsOnALine(std::string_view value) {
+  const auto is_control = [](unsigned char c) { return c < ' ' || c == '\x7F'; };
+  return text::IsValidUtf8(value) && std::ranges::none_of(value, is_control);
+}
+
+std::string Escape(std::string_view value, std::string_view characters, char escape) {
+  std::string escaped;
+  for (const char c : value) {
+    if (characters.find(c) != std::string_view::npos) escaped += escape;
+    escaped += c;
+  }
+  return escaped;
+}
+
+std::string Line(std::string_view key, std::string_view value) {
+  return std::string(key) + '=' + Escape(value, "\\", '\\') + '\n';
+}
+
+std::string CommandLine(std::vector<std::string> command) {
+  // The format forbids "=" in the program's own path, and launchers look for the program before they undo "%%".
+  if (command.front().find_first_of("=%") != std::string::npos) {
+    command.insert(command.begin(), {"/bin/sh", "-c", "exec \"$@\"", "sh"});
+  }
+  std::string line;
+  for (const std::string& word : command) {
+    if (!line.empty()) line += ' ';
+    line += '"' + Escape(word, "\"`$\\", '\\') + '"';
+  }
+  return Escape(line, "%", '%');
+}
+
+bool WriteInto(std::string_view base, const std::string& name, std::string_view contents) {
+  const std::string path = host::Join(base, name);
+  return host::MakeFolders(host::FolderPart(path)) && host::WriteWholeFile(path, contents);
+}
+
+std::string MenuFile(std::string_view name) {
+  return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+         "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n" +
+         ("    <Name>" + IdentifierOf(name) + "</Name>\n") +
+         ("    <Directory>" + IdentifierOf(name) + ".directory</Directory>\n") +
+         ("    <Include><Category>" + CategoryOf(name) + "</Category></Include>\n") + "  </Menu>\n</Menu>\n";
+}
+
+}  // namespace
+
+bool AddSubMenu(std::string_view name) {
+  const std::string directory = "[Desktop Entry]\nType=Directory\n" + Line("Name", name) + "Icon=folder\n";
+  return FitsOnALine(name) &&
+         WriteInto(host::UserDataFolder(), "desktop-directories/" + IdentifierOf(name) + ".directory", directory) &&
+         WriteInto(host::UserConfigFolder(), "menus/applications-merged/" + IdentifierOf(name) + ".menu",
+                   MenuFile(name));
+}
+
+bool AddMenuEntry(std::string_view sub_menu, const MenuEntry& entry) {
+  const std::string command = CommandLine(entry.command);
+  if (!FitsOnALine(entry.caption) || !FitsOnALine(command) || !FitsOnALine(entry.icon)) return false;
+  return WriteInto(host::UserDataFolder(), "applications/" + IdentifierOf(entry.caption) + ".desktop",
+                   "[Desktop Entry]\nType=Application\n" + Line("Name", entry.caption) + Line("Exec", command) +
+                       Line("Icon", entry.icon) + Line("Categories", CategoryOf(sub_menu) + ';'));
+}
+
+}  // namespace quorvel::install
