@@ -20,7 +20,8 @@ class FileInstaller {
   bool CopyInstallFile(const std::string& source, const std::string& target);
 
   /// Moves the destination folder's files that match `mask`, a name or "*.EXT" in any letter case. A file in the way
-  /// stays if it is identical or the user says so, and otherwise moves aside to the first free name of ".RW1" to ".RW9".
+  /// stays if it is identical or the user says so, and otherwise moves aside to the first free name of ".RW1" to
+  /// ".RW9".
   void MoveFilesToDirectory(std::string_view mask, const std::string& target_dir);
 
   bool any_failed() const { return failed_ || log_.write_failed(); }
