@@ -1,5 +1,7 @@
 #include "database/field_changes.h"
 
+#include <set>
+
 #include "database/database_test.h"
 #include "database/field_defaults.h"
 #include "shared/files.h"
@@ -180,6 +182,18 @@ TEST_F(FieldChangesTest, ARecordStaysWithinItsLimits) {
   EXPECT_EQ(AddDatabaseField(*database_, NewFieldRecord(FieldType::kCheckBox, "More", 0)), kRefused);
   boxes_.ExpectError(HasSubstr("longer than 65,535 bytes"));
   EXPECT_EQ(ChangeDatabaseField(*database_, Resized(1, 6032)), kRefused);
+}
+
+TEST_F(FieldChangesTest, TheNewShapeIsOnDiskBeforeTheBackupGoes) {
+  std::set<std::string> committed;
+  bool backup_going = false;
+  const ScopedInterceptor watch([&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
+    backup_going = backup_going || (call.kind == host::CallKind::kDelete && !call.path.starts_with(File("")));
+    if (IsCommit(call) && !backup_going) committed.emplace(call.path);
+    return proceed(call);
+  });
+  ASSERT_EQ(Delete(2), kDone);
+  EXPECT_THAT(committed, ::testing::IsSupersetOf({File(".ldb"), File(".lix"), File(".dat"), File(".ix")}));
 }
 
 TEST_F(FieldChangesTest, WithoutABackupNothingChanges) {

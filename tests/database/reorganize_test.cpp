@@ -118,6 +118,18 @@ TEST_F(ReorganizeTest, StartsAgainFromTheSaveFileOfAKilledRun) {
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
 }
 
+TEST_F(ReorganizeTest, ARestoreClearsAwayASaveFileThatCouldNotBePutBack) {
+  const Files before = FilesIn(DataFolder);
+  const Fault fault({.filter = [](const host::Call& call) {
+    return call.kind == host::CallKind::kRename && call.path == File(".sav");
+  }});
+  WillingUser user;
+  progress_.on_step = [](int) { return false; };
+  EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
+  EXPECT_TRUE(fault.fired());
+  EXPECT_TRUE(FilesIn(DataFolder) == before);
+}
+
 TEST_F(ReorganizeTest, ASaveFileOfAnotherShapeIsLeftAlone) {
   KillAReorganize();
   ASSERT_TRUE(TLayoutDatabase::WriteNew(File(".dat"), std::span<const TFieldRecord>(SampleFields()).first(5)));
