@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 
+#include "database/settings.h"
 #include "platform/widgets/path_edit.h"
 #include "platform/widgets/radio_group.h"
 #include "shared/files.h"
@@ -50,6 +51,11 @@ void TExportForm::accept() {
   const std::string name = file_name_->path();
   if (IsFile(name) && AnsweredNo("Confirm", "The file " + name + " already exists.  Overwrite it?")) return;
   Dialog::accept();
+}
+
+void RunExportDialog(QWidget* owner, TDatabaseFile& database) {
+  TExportForm dialog(owner, DataFolder + "export1.txt");
+  if (dialog.exec() == QDialog::Accepted) ExportRecords(database, dialog.request());
 }
 
 }  // namespace quorvel

@@ -33,4 +33,7 @@ class TExportForm : public Dialog {
   RadioGroup* range_;
 };
 
+/// Shows the dialog and, on OK, exports.
+void RunExportDialog(QWidget* owner, TDatabaseFile& database);
+
 }  // namespace quorvel

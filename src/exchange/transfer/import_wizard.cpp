@@ -160,4 +160,10 @@ void TImportForm::reject() {
   if (!cancelled_) cancelled_ = ConfirmImportCancel();
 }
 
+void RunImportWizard(QWidget* owner, TDatabaseFile& database) {
+  TImportForm wizard(owner, database);
+  wizard.exec();
+  if (wizard.import_done()) database.First();
+}
+
 }  // namespace quorvel

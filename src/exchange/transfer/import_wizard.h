@@ -64,4 +64,7 @@ class TImportForm : public Dialog {
   QPushButton* help_ = nullptr;
 };
 
+/// Shows the wizard. After an import the database stands on its first record.
+void RunImportWizard(QWidget* owner, TDatabaseFile& database);
+
 }  // namespace quorvel

@@ -5,6 +5,8 @@
 
 #include "database/database_file.h"
 #include "database/tagging.h"
+#include "exchange/transfer/export_dialog.h"
+#include "exchange/transfer/import_wizard.h"
 #include "fields/sort_dialog.h"
 #include "platform/host/scope_guard.h"
 #include "platform/widgets/tab_set.h"
@@ -65,6 +67,8 @@ void TDatabaseForm::ConnectClipboardCommands() {
 
 void TDatabaseForm::ConnectDatabaseCommands() {
   ConnectOperation(commands_.sort, [this] { ShowSortDialog(this, *database_); });
+  ConnectOperation(commands_.import_records, [this] { RunImportWizard(this, *database_); });
+  ConnectOperation(commands_.export_records, [this] { RunExportDialog(this, *database_); });
   Connect(commands_.database_options, [this] {
     if (TDatabaseOptionsForm(this, database_->settings()).exec() == QDialog::Accepted) UpdateCaption();
   });
