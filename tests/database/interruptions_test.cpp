@@ -1,17 +1,18 @@
 // Fails, kills or cancels each operation that rewrites a database, at every point where that can happen.
 
+#include <set>
+
 #include "database/database_test.h"
 #include "database/field_changes.h"
 #include "database/field_defaults.h"
 #include "database/reorganize_database.h"
+#include "platform/host/file_system.h"
 #include "shared/files.h"
-#include "support/child_process.h"
 
 namespace quorvel::test {
 namespace {
 
 using enum FieldChange;
-using Kind = FaultPlan::Kind;
 
 enum class Operation { kAdd, kDelete, kResize, kReorganize };
 
@@ -141,24 +142,36 @@ TEST_P(InterruptionsTest, TheUserCancels) {
   }
 }
 
+// A killed process leaves nothing but its files, so one run that notes them at each change stands for every kill.
 TEST_P(InterruptionsTest, TheProcessIsKilled) {
-  // The second time round the user cancels late, so that the kills reach the restore too.
-  for (const bool cancels : {false, true}) {
-    for (int nth = 1, status = ChildProcess::kKilled; status != 0 && !HasFailure(); ++nth) {
-      SCOPED_TRACE(nth);
-      ChildProcess victim([&](Channel&) {
-        WillingUser user;
-        const FaultPlan plan{
-            .nth = nth, .filter = ChangingCalls(), .kind = Kind::kStop, .tear = true, .skip_commits = true};
-        std::optional<Fault> fault;
-        const auto arm = [&] { return &fault.emplace(plan); };
-        progress_.on_step = [&](int step) { return !cancels || step < 10 || !arm(); };
-        Run([&] { return cancels ? nullptr : arm(); });
-      });
-      status = victim.Wait();
-      ASSERT_THAT(status, ::testing::AnyOf(0, ChildProcess::kKilled));
-      ExpectNothingLost();
+  std::set<std::pair<Files, Files>> states;
+  const auto note = [&] { states.emplace(FilesIn(DataFolder), IsDirectory(Backup()) ? FilesIn(Backup()) : Files()); };
+  const auto watch = [&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
+    if (call.kind == host::CallKind::kWrite) {
+      host::Call torn = call;
+      torn.data = call.data.first(call.data.size() / 2);
+      proceed(torn);
+      note();
     }
+    const host::Error error = IsCommit(call) ? host::Error::kNone : proceed(call);
+    if (ChangingCalls()(call)) note();
+    return error;
+  };
+  // The second time round the user cancels late, so that the restore is covered too.
+  for (const bool cancels : {false, true}) {
+    WillingUser user;
+    progress_.on_step = [&](int step) { return !cancels || step < 10; };
+    ASSERT_EQ(Run([&] { return ScopedInterceptor(watch); }), cancels ? kDatabaseClosed : kDone);
+  }
+  progress_.on_step = {};
+
+  for (auto [files, backup] : states) {
+    files.erase("TEMP0001");
+    ResetDataFolder(files);
+    ASSERT_TRUE(host::MakeFolder(Backup()));
+    for (const auto& [name, bytes] : backup) WriteBytes(Backup() + "/" + name, bytes);
+    ExpectNothingLost();
+    ASSERT_FALSE(HasFailure());
   }
 }
 
