@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "database/record_range.h"
 #include "windows/mdi_child.h"
 #include "windows/record/record_commands.h"
 
@@ -70,6 +71,7 @@ class TDatabaseForm : public MdiChild {
   void SaveButtonClick();
   void CancelEditButtonClick();
   void DeleteButtonClick();
+  void PrintRecords(RecordRange range);
   void TaggedCheckBoxClick(bool checked);
   void TabSet1Change(QChar letter);
 

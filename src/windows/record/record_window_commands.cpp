@@ -5,10 +5,12 @@
 
 #include "database/database_file.h"
 #include "database/tagging.h"
+#include "exchange/print/print_dialog.h"
 #include "exchange/transfer/export_dialog.h"
 #include "exchange/transfer/import_wizard.h"
 #include "fields/sort_dialog.h"
 #include "platform/host/scope_guard.h"
+#include "platform/widgets/report/printer_setup_dialog.h"
 #include "platform/widgets/tab_set.h"
 #include "shared/messages.h"
 #include "windows/record/record_bars.h"
@@ -69,6 +71,9 @@ void TDatabaseForm::ConnectDatabaseCommands() {
   ConnectOperation(commands_.sort, [this] { ShowSortDialog(this, *database_); });
   ConnectOperation(commands_.import_records, [this] { RunImportWizard(this, *database_); });
   ConnectOperation(commands_.export_records, [this] { RunExportDialog(this, *database_); });
+  ConnectOperation(commands_.print, [this] { PrintRecords(RecordRange::kCurrent); });
+  ConnectOperation(commands_.print_tagged, [this] { PrintRecords(RecordRange::kTagged); });
+  Connect(commands_.print_setup, [this] { PrinterSetupDialog(this).exec(); });
   Connect(commands_.database_options, [this] {
     if (TDatabaseOptionsForm(this, database_->settings()).exec() == QDialog::Accepted) UpdateCaption();
   });
@@ -120,6 +125,13 @@ void TDatabaseForm::DeleteButtonClick() {
     return;
   }
   database_->DeleteCurrent();
+}
+
+void TDatabaseForm::PrintRecords(RecordRange range) {
+  const ScopeGuard go_back([this, position = database_->SavePosition()] { database_->RestorePosition(position); });
+  TPrintForm dialog(this, *database_, [this] { main_window().HelpAboutItemClick(); });
+  dialog.SetPrintRange(range);
+  if (dialog.exec() == QDialog::Accepted) dialog.PrintReport();
 }
 
 void TDatabaseForm::TaggedCheckBoxClick(bool checked) {

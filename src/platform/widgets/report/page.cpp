@@ -7,6 +7,8 @@
 
 namespace quorvel {
 
+QPageLayout WithoutMargins(const QPageLayout& layout) { return {layout.pageSize(), layout.orientation(), {}}; }
+
 void PaintPage(QPainter& painter, const QPageLayout& layout, const ReportPage& page) {
   const double scale = static_cast<double>(painter.device()->logicalDpiX()) / kReportPixelsPerInch;
   painter.save();

@@ -25,7 +25,9 @@ struct ReportPage {
   std::vector<QLine> rules;
 };
 
-/// Paints on a device whose origin is the corner of the paper.
+/// The layout to give a device for PaintPage, which keeps the margins itself.
+QPageLayout WithoutMargins(const QPageLayout& layout);
+
 void PaintPage(QPainter& painter, const QPageLayout& layout, const ReportPage& page);
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "platform/widgets/report/preview_window.h"
 
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -13,7 +14,7 @@
 namespace quorvel {
 namespace {
 
-constexpr QSize kWindowSize(900, 700);
+constexpr QSize kWindowSize(900, 660);
 constexpr double kZoomStep = 1.25;
 
 }  // namespace
@@ -25,8 +26,7 @@ PreviewWindow::PreviewWindow(QWidget* owner, const QPageLayout& layout, std::vec
       device_(std::make_unique<QPrinter>()),
       page_number_(Named("PageNumberLabel", new QLabel)) {
   device_->setOutputFormat(QPrinter::PdfFormat);
-  device_->setFullPage(true);
-  device_->setPageLayout(layout_);
+  device_->setPageLayout(WithoutMargins(layout_));
   view_ = std::make_unique<QPrintPreviewWidget>(device_.get());
   connect(view_.get(), &QPrintPreviewWidget::paintRequested, this, &PreviewWindow::PaintPages);
   connect(view_.get(), &QPrintPreviewWidget::previewChanged, this, &PreviewWindow::ShowPageNumber);
@@ -36,6 +36,7 @@ PreviewWindow::PreviewWindow(QWidget* owner, const QPageLayout& layout, std::vec
   content()->addWidget(view_.get(), 1);
   AddCancelButton("CloseButton", "&Close")->setDefault(true);
   AddHelpButton();
+  view_->findChild<QAbstractScrollArea*>()->setFocus();
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   resize(kWindowSize.boundedTo(screen()->availableSize()));
 }

@@ -38,7 +38,7 @@ std::optional<QByteArray> MakePdf(Paginator& paginator) {
   QPdfWriter writer(&buffer);
   writer.setTitle(report.title);
   writer.setCreator(QCoreApplication::applicationName());
-  writer.setPageLayout({report.page.pageSize(), report.page.orientation(), {}});
+  writer.setPageLayout(WithoutMargins(report.page));
 
   QPainter painter(&writer);
   const bool whole = ForEachPage(paginator, "Printing", [&](const ReportPage& page) {
