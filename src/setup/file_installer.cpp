@@ -30,6 +30,14 @@ std::string FreeBackupName(std::string_view target) {
   return {};
 }
 
+/// Every file on a disc is read-only, and a read-only copy would refuse the next installation.
+void LetOwnerWrite(std::string_view name) {
+  constexpr unsigned kOwnerWrites = 0200;
+  if (const auto info = host::GetInfo(name); info && info->read_only) {
+    static_cast<void>(host::SetPermissions(name, info->permissions | kOwnerWrites));
+  }
+}
+
 /// CopyFileChecked by way of a second name, since a failed copy would take the older target with it.
 CopyCode CopyAllOrNothing(const std::string& source, const std::string& target, PathCode& path_code) {
   if (IsSameFile(source, target, path_code) || path_code != PathCode::kNone) return CopyCode::kSameFileOrBadPath;
@@ -39,6 +47,7 @@ CopyCode CopyAllOrNothing(const std::string& source, const std::string& target, 
   const auto discard_draft = [&] { static_cast<void>(host::Delete(draft)); };
   discard_draft();  // An installer that was killed may have left one.
   CopyCode code = CopyFileChecked(source, draft, path_code);
+  LetOwnerWrite(draft);
   if (code == CopyCode::kCopied && !host::Replace(draft, target)) code = CopyCode::kTargetNotCreated;
   if (code != CopyCode::kCopied) discard_draft();
   return code;

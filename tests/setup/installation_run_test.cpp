@@ -83,6 +83,20 @@ TEST_F(InstallationRunTest, SharedFilesGoToTheirWindowsFolders) {
                                          "SETUP.LOG", "VENDINFO.DIZ"));
 }
 
+TEST_F(InstallationRunTest, AReadOnlySourceInstallsTwiceButAFileThatTheUserProtectedStays) {
+  WriteArchive(archive_, {{"quorvelw", "new", 0100555}});
+  for (const std::string& name : source_.Names()) fs::permissions(source_ / name, fs::perms::owner_read);
+  InstallWithoutGroup();
+  InstallWithoutGroup();
+
+  WriteBytes(dest_ / "DESC.SDI", "mine");
+  fs::permissions(dest_ / "DESC.SDI", fs::perms::owner_read);
+  boxes_.ExpectError("Error copying file " + dest_ / "DESC.SDI.  Unable to open target file!");
+  boxes_.ExpectQuestion(BoxType::kWarning, HasSubstr("Continue with installation?"), Answer::kYes);
+  InstallWithoutGroup();
+  EXPECT_EQ(ReadBytes(dest_ / "DESC.SDI"), "mine");
+}
+
 TEST_F(InstallationRunTest, SettingsAreReplacedOnYesAndAnArchiversPifOnlyOnTheOlderSystem) {
   WriteArchive(archive_, {{"QUORVELW.INI", "new"}, {"PKZIP.PIF", "new"}});
   for (const int minor : {95, 10}) {

@@ -16,6 +16,7 @@
 #include "setup/windows/overwrite_dialog.h"
 #include "shared/messages.h"
 #include "shared/widgets/backdrop.h"
+#include "shared/widgets/bars.h"
 
 namespace quorvel {
 namespace {
@@ -23,16 +24,9 @@ namespace {
 /// The desktop gets this long to take up the new group.
 constexpr std::chrono::milliseconds kCompletionDelay{2000};
 
-QLabel* MakeColouredLabel(const char* name, const QString& text, QColor color, double scale) {
-  QLabel* const label = Named(name, MakePlainLabel(text));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::Window, Qt::black);
-  label->setPalette(palette);
-  QFont font = label->font();
-  font.setBold(true);
-  font.setPointSizeF(QFontInfo(font).pointSizeF() * scale);
-  label->setFont(font);
+QLabel* MakeColouredLabel(const char* name, const QString& text, QColor color, int pixel_size) {
+  QLabel* const label = Named(name, MakeHeading(text, pixel_size));
+  SetTextColor(*label, color);
   return label;
 }
 
@@ -68,7 +62,10 @@ TSetupDialog::TSetupDialog(InstallerSettings settings)
 
 QWidget* TSetupDialog::MakeTitle() const {
   const QString name = settings_.product != nullptr ? ToQt(settings_.product->display_name) : QString();
-  QLabel* const title = MakeColouredLabel("Label1", name, Qt::yellow, 3);
+  QLabel* const title = MakeColouredLabel("Label1", name, Qt::yellow, 36);
+  QPalette palette = title->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  title->setPalette(palette);
   title->setAutoFillBackground(true);
   title->setAlignment(Qt::AlignCenter);
   title->setMargin(16);
@@ -84,7 +81,7 @@ QWidget* TSetupDialog::MakeChoices() const {
     button->setIconSize({32, 32});
     button->setMinimumSize(140, 48);
     grid->addWidget(button, row, 0);
-    grid->addWidget(MakeColouredLabel(label_name, text, Qt::white, 1.25), row, 1);
+    grid->addWidget(MakeColouredLabel(label_name, text, Qt::white, 16), row, 1);
   };
   add_row(0, install_button_, "Label2", "Install program from floppy disks or the hard drive.");
   add_row(1, exit_button_, "Label3", "Exit setup program.");
