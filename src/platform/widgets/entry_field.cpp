@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <utility>
+
 namespace quorvel {
 namespace {
 
@@ -39,6 +41,17 @@ void EntryField::SetFilter(std::function<bool(QString&, int&)> filter) {
 void EntryField::ShowText(const QString& text) {
   setText(text);
   setCursorPosition(0);
+}
+
+void EntryField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  entered_by_click_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void EntryField::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  const bool first_click = std::exchange(entered_by_click_, false);
+  if (first_click && selects_on_click_ && !isReadOnly() && !hasSelectedText()) selectAll();
 }
 
 void EntryField::focusOutEvent(QFocusEvent* event) {

@@ -20,16 +20,24 @@ class EntryField : public QLineEdit {
   /// `filter` sees the text and the caret after every change. It may mend them, or return false to undo the change.
   void SetFilter(std::function<bool(QString& text, int& caret)> filter);
 
+  /// For short values, which are retyped more often than corrected: the click that brings the focus selects all.
+  void SelectAllOnFirstClick() { selects_on_click_ = true; }
+
   /// Shows a value that was set from outside, from its beginning.
   void ShowText(const QString& text);
 
   /// Rewrites an acceptable text in its proper form when the user leaves the field.
   virtual void Tidy() {}
 
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void SetMarked(bool marked);
+
+  bool selects_on_click_ = false;
+  bool entered_by_click_ = false;
 };
 
 /// Whether the key puts a character into an editor, as opposed to giving it a command.

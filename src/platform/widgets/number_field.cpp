@@ -21,6 +21,7 @@ QRegularExpressionMatch MatchNumber(const QString& text) {
 
 NumberField::NumberField(int digits, int decimals) : digits_(digits), decimals_(decimals) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SelectAllOnFirstClick();
   // Surplus digits, or a point in a whole number, are let in and complained of: dropping them makes another number.
   SetFilter([](QString& text, int& caret) {
     text = text.trimmed();

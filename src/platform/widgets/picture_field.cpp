@@ -19,6 +19,7 @@ constexpr text::Time kSampleTime{17, 45, 0};
 }  // namespace
 
 PictureField::PictureField(PictureKind kind, std::string picture) : kind_(kind), picture_(std::move(picture)) {
+  SelectAllOnFirstClick();
   // A value that is typed afresh owes nothing to the one before it.
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (text.size() <= 1) given_ = kNoValue;

@@ -53,11 +53,13 @@ class Ornament : public QWidget {
   Qt::Orientation orientation_;
 };
 
-QLabel* MakeSection(const char* name) {
-  QLabel* const section = Named(name, new ElidedLabel);
-  section->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  section->setContentsMargins(4, 0, 4, 0);
-  return section;
+QFrame* Framed(QLabel* label) {
+  auto* frame = new QFrame;
+  frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  auto* row = new QHBoxLayout(frame);
+  row->setContentsMargins(4, 0, 4, 0);
+  row->addWidget(label);
+  return frame;
 }
 
 }  // namespace
@@ -124,8 +126,8 @@ RecordSideBar::RecordSideBar(const RecordCommands& commands, QWidget* spinner) {
 }
 
 RecordStatusBar::RecordStatusBar(const RecordCommands& commands)
-    : sort_field_(MakeSection("SortFieldSection")),
-      record_count_(MakeSection("RecordCountSection")),
+    : sort_field_(Named("SortFieldSection", new ElidedLabel)),
+      record_count_(Named("RecordCountSection", new ElidedLabel)),
       tagged_(Named("TaggedCheckBox", new QCheckBox("Tag Record"))) {
   setObjectName("StatusBar");
   setFixedHeight(kStatusBarHeight);
@@ -134,8 +136,8 @@ RecordStatusBar::RecordStatusBar(const RecordCommands& commands)
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins({});
   row->setSpacing(1);
-  row->addWidget(sort_field_, 1);
-  row->addWidget(record_count_, 1);
+  row->addWidget(Framed(sort_field_), 1);
+  row->addWidget(Framed(record_count_), 1);
   row->addSpacing(8);
   row->addWidget(tagged_);
   row->addSpacing(8);

@@ -35,6 +35,7 @@ TDatabaseOptionsForm::TDatabaseOptionsForm(QWidget* owner, TDatIniRecord& settin
 }
 
 void TDatabaseOptionsForm::accept() {
+  // The displayed text has blanks for pasted line breaks, which a settings file cannot hold.
   settings_.database_description = FromQt(description_->displayText());
   Dialog::accept();
 }

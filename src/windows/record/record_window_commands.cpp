@@ -142,8 +142,7 @@ void TDatabaseForm::TaggedCheckBoxClick(bool checked) {
 void TDatabaseForm::TabSet1Change(QChar letter) {
   if (mode_ != RecordMode::kViewing || busy_) return;
   tabs_->Select(letter);
-  const TLayoutDatabase& layout = database_->layout();
-  if (layout.FieldCount() == 0 || !layout.field(database_->sort_key()).HoldsText()) {
+  if (!database_->layout().field(database_->sort_key()).HoldsText()) {
     return ShowMessageBox(
         "Error", "You can only move to the beginning of this section when the sort field is a string or memo field.");
   }
