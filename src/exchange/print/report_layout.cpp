@@ -22,6 +22,7 @@ constexpr int kPageFooterHeight = 19;
 constexpr int kRowHeight = 18;
 constexpr int kPageNumberLeft = 36;
 constexpr int kGap = 4;
+constexpr int kLeastUsefulColumn = 100;
 
 // A caption stands this far below the top of its field, and so level with the text inside an editor.
 constexpr QPoint kTextInset(0, 2);
@@ -70,18 +71,24 @@ void Add(ReportBand& band, ReportControl control, QPoint inset = {}) {
   band.controls.push_back(std::move(control));
 }
 
+/// Columns for which the page is too narrow go on in a further line, of the header and of each record.
 void AddColumns(Report& report, const std::vector<TFieldRecord>& fields, const QFont& font) {
   report.column_header = report.detail;
-  int left = 0;
+  const int page_width = PrintedArea(report.page).width();
+  QPoint position;
   for (const TFieldRecord& field : fields) {
     // The browse window, too, takes the display width for a column width that makes no sense.
     const int column_width = field.column_width < 0 ? field.field_width : field.column_width;
+    if (position.x() + std::min(column_width, kLeastUsefulColumn) > page_width) {
+      position = {0, position.y() + LineHeight(font)};
+    }
+    // The column of a number is just wide enough for its digits, and has no room for a gap.
     std::optional<int> width;
-    if (&field != &fields.back()) width = column_width - kGap;
+    if (&field != &fields.back()) width = column_width - (field.HoldsText() ? kGap : 0);
     Add(*report.column_header,
-        {.position = {left, 0}, .width = width, .font = Bold(font), .text = StoredToQt(field.field_name)});
-    Add(report.detail, {.name = ValueControlName(field), .position = {left, 0}, .width = width, .font = font});
-    left += column_width;
+        {.position = position, .width = width, .font = Bold(font), .text = StoredToQt(field.field_name)});
+    Add(report.detail, {.name = ValueControlName(field), .position = position, .width = width, .font = font});
+    position.rx() += column_width;
   }
 }
 
