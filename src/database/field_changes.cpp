@@ -168,8 +168,7 @@ FieldChange ChangeDatabaseField(TDatabaseFile& database, const TFieldRecord& edi
 
 FieldChange DeleteDatabaseField(TDatabaseFile& database, int field_number) {
   const TFieldRecord deleted = database.layout().field(field_number);
-  if (AnsweredNo("Confirm", "Are you sure you want to delete the field called " + Quoted(deleted.field_name) +
-                                " from the database?") ||
+  if (!ConfirmFieldDeletion(deleted) ||
       !CheckDeletedRecordLength(WithoutField(database.layout().fields(), field_number))) {
     return FieldChange::kRefused;
   }
@@ -178,6 +177,11 @@ FieldChange DeleteDatabaseField(TDatabaseFile& database, int field_number) {
   TDeleteFieldReorganizer driver(database.file_name(), deleted);
   const auto update = [&](TLayoutDatabase& stored) { return RemoveLayoutField(stored, field_number); };
   return ReorganizeForLayoutChange(database, {update, driver, sort_key, "Database field could not be deleted."});
+}
+
+bool ConfirmFieldDeletion(const TFieldRecord& field) {
+  return !AnsweredNo("Confirm", "Are you sure you want to delete the field called " + Quoted(field.field_name) +
+                                " from the database?");
 }
 
 bool CheckLayoutLimits(std::size_t field_count, std::int64_t record_length) {

@@ -30,6 +30,8 @@ enum class FieldChange {
 /// Asks first. The later fields move down by one number.
 [[nodiscard]] FieldChange DeleteDatabaseField(TDatabaseFile& database, int field_number);
 
+[[nodiscard]] bool ConfirmFieldDeletion(const TFieldRecord& field);
+
 /// False, with a message that names the limit, when a database cannot have so many fields or so long a record.
 [[nodiscard]] bool CheckLayoutLimits(std::size_t field_count, std::int64_t record_length);
 

@@ -12,6 +12,7 @@
 #include "windows/frame/rename_dialog.h"
 #include "windows/frame/workspace.h"
 #include "windows/record/record_window.h"
+#include "windows/layout/layout_editor.h"
 
 namespace quorvel {
 
@@ -20,6 +21,8 @@ void TParentForm::NewDatabaseButtonClick() {
   if (dialog.exec() != QDialog::Accepted) return;
   if (const std::optional<std::size_t> chosen = dialog.template_index()) {
     OpenWindow(BuildTemplateDatabase(*chosen, dialog.name(), dialog.description()));
+  } else {
+    AddWindow(new TLayoutForm(*this, dialog.name(), dialog.description()));
   }
 }
 
