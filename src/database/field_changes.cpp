@@ -181,7 +181,7 @@ FieldChange DeleteDatabaseField(TDatabaseFile& database, int field_number) {
 
 bool ConfirmFieldDeletion(const TFieldRecord& field) {
   return !AnsweredNo("Confirm", "Are you sure you want to delete the field called " + Quoted(field.field_name) +
-                                " from the database?");
+                                    " from the database?");
 }
 
 bool CheckLayoutLimits(std::size_t field_count, std::int64_t record_length) {

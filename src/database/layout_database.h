@@ -34,6 +34,7 @@ class TLayoutDatabase : public IndexedFile {
   // The field array. Reading it makes no engine call; LoadFields ends the life of references into it.
 
   std::span<const TFieldRecord> fields() const { return fields_; }
+  std::span<TFieldRecord> fields() { return fields_; }
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   const TFieldRecord& field(int number) const { return fields_.at(number - 1); }
   TFieldRecord& field(int number) { return fields_.at(number - 1); }

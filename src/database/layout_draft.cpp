@@ -36,8 +36,8 @@ bool LayoutDraft::Delete(int number) {
 std::unique_ptr<TDatabaseFile> LayoutDraft::CreateDatabase(std::string_view file_name, std::string description) const {
   const std::int32_t length = RecordLengthFor(fields_);
   if (length < kMinRecordLength) {
-    ShowMessageBox("Error", "The record length must be between 21 and 2,147,483,647.  The current length is " + FormatThousands(length) +
-                                ".  Please adjust your field lengths to fix this problem.");
+    ShowMessageBox("Error", "The record length must be between 21 and 2,147,483,647.  The current length is " +
+                                FormatThousands(length) + ".  Please adjust your field lengths to fix this problem.");
     return nullptr;
   }
   if (!TLayoutDatabase::WriteNew(file_name, fields_)) return nullptr;

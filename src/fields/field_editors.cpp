@@ -114,6 +114,13 @@ QLabel* MakeCaption(const TFieldRecord& field) {
 
 }  // namespace
 
+std::int16_t EditorLength(const TFieldRecord& field) {
+  if (field.HoldsText()) return static_cast<std::int16_t>(MaxLength(field));
+  if (field.type == FieldType::kDate) return static_cast<std::int16_t>(ProgramSettings.date_format.size());
+  if (field.type == FieldType::kTime) return static_cast<std::int16_t>(ProgramSettings.time_format.size());
+  return field.type == FieldType::kNumber ? kNumberPlaces : field.field_length;
+}
+
 FieldControls MakeFieldControls(const TFieldRecord& field) {
   QWidget* const editor = MakeEditor(field);
   if (editor == nullptr) return {};

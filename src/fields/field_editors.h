@@ -11,6 +11,9 @@ namespace quorvel {
 /// the screen layout and with no parent yet. A check box bears the name itself. A field of unknown type has neither.
 FieldControls MakeFieldControls(const TFieldRecord& field);
 
+/// How many characters the editor of this field takes: for a date, a time or a number, those of its picture.
+std::int16_t EditorLength(const TFieldRecord& field);
+
 /// What every editor can do, whatever kind of widget it is. The field is passed anew each time, since its offset moves
 /// when another field is deleted or resized.
 class FieldEditor {

@@ -56,6 +56,8 @@ void FieldForm::SetControls(int field, FieldControls controls) {
 void FieldForm::RemoveControls(int field) {
   const auto removed = fields_.extract(field);
   if (removed.empty()) return;
+  // Left to itself, the focus would move on to the next control, perhaps of another window, and raise that.
+  if (removed.mapped().editor == focusWidget()) setFocus();
   qDeleteAll(Present(removed.mapped()));
   FitPage();
 }

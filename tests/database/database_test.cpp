@@ -52,24 +52,6 @@ void Mutate(std::string& bytes, std::mt19937& random) {
   if (random() % 8 == 0) bytes.resize(random() % bytes.size());
 }
 
-void WillingUser::Show(BoxType type, std::string_view text) {
-  transcript.append(text).append("\n");
-  errors += type == BoxType::kError ? 1 : 0;
-}
-
-bool WillingUser::Ask(BoxType /*type*/, std::string_view text) {
-  transcript.append(text).append("\n");
-  const bool known = std::ranges::any_of(
-      std::array{"Rebuild it?", "wish to convert", "delete the field", "make a backup copy", "delete the backup"},
-      [&](const char* part) { return text.find(part) != std::string_view::npos; });
-  EXPECT_TRUE(known) << "unexpected question: " << text;
-  return known;
-}
-
-Reply WillingUser::AskWithCancel(BoxType type, std::string_view text) {
-  return Ask(type, text) ? Reply::kYes : Reply::kCancel;
-}
-
 PeopleTest::PeopleTest(NetworkType network_type, bool save_mode)
     : station_(network_type, save_mode), sample_(ContentsOf(*MakeDatabase("people.dat", SampleRows()))) {}
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database/support/sample_database.h"
+#include "database/support/willing_user.h"
 #include "support/scripted_user.h"
 
 // What the tests of opening, changing and mending whole databases share.
@@ -41,23 +42,6 @@ void Patch(const std::string& path, std::size_t offset, std::string_view bytes);
 
 /// Overwrites a few bytes, and now and then cuts the rest off.
 void Mutate(std::string& bytes, std::mt19937& random);
-
-/// For runs whose boxes cannot be foreseen: keeps their texts, and says Yes to the questions that lead onward.
-/// Any other question fails the test.
-class WillingUser : public MessageBoxes {
- public:
-  void Show(BoxType type, std::string_view text) override;
-  bool Ask(BoxType type, std::string_view text) override;
-  Reply AskWithCancel(BoxType type, std::string_view text) override;
-
-  bool WasTold(std::string_view part) const { return transcript.find(part) != std::string::npos; }
-
-  std::string transcript;
-  int errors = 0;
-
- private:
-  Installed<MessageBoxes> installed_{*this};
-};
 
 /// A closed database of the sample rows, people.dat.
 class PeopleTest : public ::testing::Test {

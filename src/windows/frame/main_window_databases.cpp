@@ -11,8 +11,8 @@
 #include "windows/frame/program_texts.h"
 #include "windows/frame/rename_dialog.h"
 #include "windows/frame/workspace.h"
-#include "windows/record/record_window.h"
 #include "windows/layout/layout_editor.h"
+#include "windows/record/record_window.h"
 
 namespace quorvel {
 

@@ -31,6 +31,7 @@ void FormDesigner::AddFieldButtonClick() {
   if (dialog.exec() != QDialog::Accepted || !Add(dialog.field())) return;
   const int number = fields().back().field_number;
   BuildFieldControls(number);
+  FieldsChanged();
   form_.ScrollTo(number);
 }
 
@@ -51,18 +52,23 @@ std::optional<int> FormDesigner::SelectField(const QString& caption, const QStri
     ShowMessageBox("Error", traits_.no_fields_message);
     return std::nullopt;
   }
-  const std::optional<int> position = TSelectFieldForm(&form_, FieldNames(fields()), caption, prompt, traits_.help_context).Choose();
+  const std::optional<int> position =
+      TSelectFieldForm(&form_, FieldNames(fields()), caption, prompt, traits_.help_context).Choose();
   return position ? std::optional(*position + 1) : std::nullopt;
 }
 
 void FormDesigner::Properties1Click(int number) {
   StoreControlGeometry();
   TPropertiesForm dialog(&form_, fields()[number - 1], traits_.types_can_change);
-  if (dialog.exec() == QDialog::Accepted && Replace(dialog.field())) BuildFieldControls(number);
+  if (dialog.exec() != QDialog::Accepted || !Replace(dialog.field())) return;
+  BuildFieldControls(number);
+  FieldsChanged();
 }
 
 void FormDesigner::DeleteField2Click(int number) {
-  if (Delete(number)) form_.DeleteField(number);
+  if (!Delete(number)) return;
+  form_.DeleteField(number);
+  FieldsChanged();
 }
 
 }  // namespace quorvel

@@ -51,6 +51,9 @@ class FormDesigner : public QObject {
   /// Gives a field that was added or changed its controls.
   virtual void BuildFieldControls(int number) = 0;
 
+  /// After every change, when the controls agree with the fields again.
+  virtual void FieldsChanged() {}
+
  private:
   std::optional<int> SelectField(const QString& caption, const QString& prompt);
   void Properties1Click(int number);

@@ -13,6 +13,7 @@
 #include "platform/widgets/qt_text.h"
 #include "platform/widgets/tab_set.h"
 #include "shared/messages.h"
+#include "windows/layout/layout_mode.h"
 #include "windows/record/record_bars.h"
 #include "windows/record/record_form.h"
 
@@ -46,6 +47,7 @@ TDatabaseForm::TDatabaseForm(MainCommands& main_window, std::unique_ptr<TDatabas
   ConnectRecordCommands();
   ConnectClipboardCommands();
   ConnectDatabaseCommands();
+  ConnectLayoutCommands();
   ConnectMainWindowCommands();
 
   UpdateCaption();

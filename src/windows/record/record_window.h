@@ -10,6 +10,7 @@
 
 namespace quorvel {
 
+class LayoutMode;
 class RecordForm;
 class RecordSideBar;
 class RecordStatusBar;
@@ -64,6 +65,7 @@ class TDatabaseForm : public MdiChild {
   void ConnectRecordCommands();
   void ConnectClipboardCommands();
   void ConnectDatabaseCommands();
+  void ConnectLayoutCommands();
   void ConnectMainWindowCommands();
 
   void AddButtonClick();
@@ -72,10 +74,13 @@ class TDatabaseForm : public MdiChild {
   void CancelEditButtonClick();
   void DeleteButtonClick();
   void PrintRecords(RecordRange range);
+  void ModifyLayout1Click();
+  void SaveLayout1Click();
   void TaggedCheckBoxClick(bool checked);
   void TabSet1Change(QChar letter);
 
   std::unique_ptr<TDatabaseFile> database_;
+  std::unique_ptr<LayoutMode> layout_mode_;
   std::vector<std::uint8_t> record_clipboard_;
   RecordMode mode_ = RecordMode::kViewing;
   bool busy_ = false;

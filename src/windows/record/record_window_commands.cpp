@@ -4,15 +4,18 @@
 #include <QCheckBox>
 
 #include "database/database_file.h"
+#include "database/layout_lock.h"
 #include "database/tagging.h"
 #include "exchange/print/print_dialog.h"
 #include "exchange/transfer/export_dialog.h"
 #include "exchange/transfer/import_wizard.h"
+#include "fields/order_dialog.h"
 #include "fields/sort_dialog.h"
 #include "platform/host/scope_guard.h"
 #include "platform/widgets/report/printer_setup_dialog.h"
 #include "platform/widgets/tab_set.h"
 #include "shared/messages.h"
+#include "windows/layout/layout_mode.h"
 #include "windows/record/record_bars.h"
 #include "windows/record/record_dialogs.h"
 #include "windows/record/record_form.h"
@@ -80,6 +83,14 @@ void TDatabaseForm::ConnectDatabaseCommands() {
   Connect(commands_.calendar, [this] { TCalendarForm(this).exec(); });
 }
 
+void TDatabaseForm::ConnectLayoutCommands() {
+  ConnectOperation(commands_.tab_order, [this] {
+    if (TTabForm(this, *database_, FieldOrder::kTabOrder).exec() == QDialog::Accepted) form_->ApplyTabOrder();
+  });
+  Connect(commands_.modify_layout, [this] { ModifyLayout1Click(); });
+  Connect(commands_.save_layout, [this] { SaveLayout1Click(); });
+}
+
 void TDatabaseForm::ConnectMainWindowCommands() {
   Connect(commands_.new_database, [this] { main_window().NewDatabaseButtonClick(); });
   Connect(commands_.open_database, [this] { main_window().OpenDatabaseButtonClick(); });
@@ -132,6 +143,21 @@ void TDatabaseForm::PrintRecords(RecordRange range) {
   TPrintForm dialog(this, *database_, [this] { main_window().HelpAboutItemClick(); });
   dialog.SetPrintRange(range);
   if (dialog.exec() == QDialog::Accepted) dialog.PrintReport();
+}
+
+void TDatabaseForm::ModifyLayout1Click() {
+  std::unique_ptr<LayoutLock> lock = LayoutLock::Take(*database_);
+  if (!lock) return;
+  layout_mode_ = std::make_unique<LayoutMode>(*this, std::move(lock));
+  SetMode(RecordMode::kLayout);
+}
+
+void TDatabaseForm::SaveLayout1Click() {
+  layout_mode_->Save();
+  layout_mode_.reset();
+  SetMode(RecordMode::kViewing);
+  database_->First();
+  RefreshDisplay();
 }
 
 void TDatabaseForm::TaggedCheckBoxClick(bool checked) {

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include "database/support/willing_user.h"
 #include "support/faults.h"
 #include "windows/frame/new_database_dialog.h"
 #include "windows/layout/designer_fixture.h"
@@ -43,7 +44,9 @@ class LayoutEditorTest : public test::DesignerTest {
     return {database->layout().fields().begin(), database->layout().fields().end()};
   }
 
-  bool HasFiles() const { return std::ranges::count_if(station.folder().Names(), [](auto& name) { return name.starts_with("mine"); }) > 0; }
+  bool HasFiles() const {
+    return std::ranges::count_if(station.folder().Names(), [](auto& name) { return name.starts_with("mine"); }) > 0;
+  }
 };
 
 TEST_F(LayoutEditorTest, DoneMakesTheDatabaseThatWasDesigned) {
@@ -140,23 +143,13 @@ TEST_F(LayoutEditorTest, ARecordThatIsTooShortIsRefusedBeforeAnyFileIsMade) {
   EXPECT_EQ(RecordLengthFor(Finish()), 21);
 }
 
-/// For failures whose texts depend on where they strike.
-struct CountedBoxes : MessageBoxes {
-  void Show(BoxType /*type*/, std::string_view /*text*/) override { ++shown; }
-  bool Ask(BoxType /*type*/, std::string_view text) override { throw std::runtime_error(std::string(text)); }
-  Reply AskWithCancel(BoxType type, std::string_view text) override { return Ask(type, text) ? Reply::kYes : Reply::kNo; }
-
-  int shown = 0;
-  Installed<MessageBoxes> installed{*this};
-};
-
 TEST_F(LayoutEditorTest, WhereverTheDiskFillsUpDoneSaysSoAndCanBePressedAgain) {
   for (const char* name : {"One", "Two", "Three"}) Add({.name = name});
   for (int write = 1; dynamic_cast<TLayoutForm*>(&Active()) != nullptr; ++write) {
-    CountedBoxes errors;
+    test::WillingUser user;
     const test::Fault fault(test::FullDisk(write));
     Push("DoneButton");
-    ASSERT_EQ(errors.shown > 0, fault.fired()) << "write " << write;
+    ASSERT_EQ(user.errors > 0, fault.fired()) << "write " << write;
   }
   EXPECT_EQ(Form().fields().size(), 3U);
 }
