@@ -54,7 +54,7 @@ std::string NumberField::Complaint() const {
 
 void NumberField::paintEvent(QPaintEvent* event) {
   EntryField::paintEvent(event);
-  const QRect room = rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+  const QRect room = rect().adjusted(kFrameWidth, kFrameWidth, -1, -kFrameWidth);
   const bool typing = hasFocus() && !isReadOnly();
   if (typing || fontMetrics().horizontalAdvance(text()) <= room.width()) return;
 
