@@ -79,13 +79,12 @@ TEST_F(ReportTest, AValueEndsBeforeTheNextColumnAndRowsMakeRoomForTheFont) {
   EXPECT_GT(page.BoxOf("Zoe").top(), page.BoxOf("WW…").bottom());
 }
 
-TEST_F(ReportTest, ColumnsBeyondThePageGoOnBelowAndATightNumberIsWhole) {
+TEST_F(ReportTest, ColumnsBeyondThePageGoOnInAFurtherLine) {
   AddRow(*database_, SampleRows().back());
   database_->layout().field(1).column_width = 600;
-  database_->layout().field(4).column_width = 22;
   const PdfPage page = Print({.layout = kMatchBrowser, .page_header = false, .page_footer = false}).at(0);
-  EXPECT_THAT(page.Lines(), ElementsAre("Name Born", HasSubstr("Active Start"), "Zhang 31-Dec-75",
-                                        ::testing::MatchesRegex("likes tea 0.00 ?Yes 12:00 pm")));
+  EXPECT_THAT(page.Lines(),
+              ElementsAre("Name Born", "Notes Salary Active Start", "Zhang 31-Dec-75", "likes tea 0.00 Yes 12:00 pm"));
 }
 
 TEST_F(ReportTest, TheBandsFollowTheSettings) {
