@@ -20,10 +20,8 @@ bool TBrowserRowModel::Scroll(ScanDirection direction, int count, CurRowMode mod
 }
 
 bool TBrowserRowModel::Resize(int rows_in_view) {
-  return Run([&] {
-    const RowResult result = pager_.Resize(rows_in_view);
-    return IsFailure(result) ? result : Continue([] { return kRowOk; });
-  });
+  SetRowsInView(rows_in_view);
+  return Run([&] { return Continue([&] { return pager_.FillUp(); }); });
 }
 
 bool TBrowserRowModel::Refresh() {
@@ -35,11 +33,6 @@ bool TBrowserRowModel::GoToKey(int key_nr, const RowPlace& place) {
   return Run([&] { return pager_.GoToKeyAndRef(place, pager_.cur_row()); });
 }
 
-bool TBrowserRowModel::SetLimits(const KeyLimits& limits) {
-  source_.limits = limits;
-  return GoFirst();
-}
-
 bool TBrowserRowModel::GoToThumb(int position) {
   return Run([&] {
     RowPlace place;
@@ -49,7 +42,7 @@ bool TBrowserRowModel::GoToThumb(int position) {
 }
 
 bool TBrowserRowModel::UpdateThumb() {
-  return Run([&] { return page_valid_ ? kRowOk : kNoRow; });
+  return Run([&] { return page_valid_ ? kRowOk : RefreshPage(); });
 }
 
 RowResult TBrowserRowModel::RefreshPage() { return pager_.GoToKeyAndRef(pager_.CurrentPlace(), pager_.cur_row()); }

@@ -11,14 +11,13 @@ namespace quorvel {
 /// the page complete, and returns false when the engine failed.
 class TBrowserRowModel {
  public:
-  /// The range of the thumb.
-  static constexpr int kThumbScale = 1000;
+  /// The range of the thumb. On a finer scale the margins in thumb.cpp would crowd a few dozen rows into its ends.
+  static constexpr int kThumbScale = 100;
 
   TBrowserRowModel(TFileblock* fileblock, int key_nr, TRowPager::BuildRow build_row);
 
   const TRowPager& page() const { return pager_; }
   int key_nr() const { return source_.key_nr; }
-  const KeyLimits& limits() const { return source_.limits; }
 
   /// Describes the failure of the latest operation. The lock has been released by then.
   const std::string& failure_text() const { return failure_text_; }
@@ -36,10 +35,9 @@ class TBrowserRowModel {
   /// To a row in the order of this index, on the line of the current row.
   bool GoToKey(int key_nr, const RowPlace& place);
 
-  /// Goes to the first row inside them.
-  bool SetLimits(const KeyLimits& limits);
-
-  /// Counts from the next operation on. An empty filter accepts every row.
+  // These count from the next GoTo or Refresh on. An empty filter accepts every row.
+  void SetRowsInView(int count) { pager_.SetRowsInView(count); }
+  void SetLimits(const KeyLimits& limits) { source_.limits = limits; }
   void SetFilter(std::function<FilterVerdict(RecordRef)> filter) { source_.filter = std::move(filter); }
 
   bool GoToThumb(int position);

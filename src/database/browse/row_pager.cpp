@@ -36,15 +36,15 @@ RowResult TRowPager::GoToKeyAndRef(RowPlace place, int row) {
   cur_row_ = 0;
   if (result == kNoRow) return result;
   rows_.push_back({found});
-  result = Extend(kBackward, std::clamp(row, 0, rows_in_view_ - 1), cur_row_);
-  return result == kRowOk ? FillUp() : result;
+  const int rows_above = std::clamp(row, 0, rows_in_view_ - 1);
+  result = Extend(kBackward, rows_above, cur_row_);
+  return result == kRowOk ? FillUp(cur_row_ == rows_above) : result;
 }
 
-RowResult TRowPager::Resize(int rows_in_view) {
-  rows_in_view_ = std::max(rows_in_view, 1);
+void TRowPager::SetRowsInView(int count) {
+  rows_in_view_ = std::max(count, 1);
   for (; cur_row_ >= rows_in_view_; --cur_row_) rows_.pop_front();
   if (row_count() > rows_in_view_) rows_.resize(static_cast<std::size_t>(rows_in_view_));
-  return rows_.empty() ? kNoRow : FillUp();
 }
 
 RowResult TRowPager::CompletePage() {
@@ -70,9 +70,11 @@ RowResult TRowPager::Extend(ScanDirection direction, int count, int& added) {
   return kRowOk;
 }
 
-RowResult TRowPager::FillUp() {
+RowResult TRowPager::FillUp(bool more_above) {
+  if (rows_.empty()) return kNoRow;
   int added = 0;
-  if (const RowResult below = Extend(kForward, rows_in_view_ - row_count(), added); below != kRowOk) return below;
+  const RowResult below = Extend(kForward, rows_in_view_ - row_count(), added);
+  if (below != kRowOk || !more_above) return below;
   const RowResult above = Extend(kBackward, rows_in_view_ - row_count(), added);
   cur_row_ += added;
   return above;

@@ -36,6 +36,9 @@ class TRowPager {
   int row_count() const { return static_cast<int>(rows_.size()); }
   int rows_in_view() const { return rows_in_view_; }
 
+  /// The current row stays in view.
+  void SetRowsInView(int count);
+
   /// Counted from 0.
   int cur_row() const { return cur_row_; }
   void SetCurRow(int row);
@@ -52,8 +55,8 @@ class TRowPager {
   /// Makes this row, or its nearest neighbour, the current one: on the given line, as far as a full page allows.
   RowResult GoToKeyAndRef(RowPlace place, int row);
 
-  /// The current row stays in view.
-  RowResult Resize(int rows_in_view);
+  /// Fills the free lines with the rows below the page and then, unless there are known to be none, with those above.
+  RowResult FillUp(bool more_above = true);
 
   /// Reads the records of the rows that have no text yet.
   RowResult CompletePage();
@@ -61,9 +64,6 @@ class TRowPager {
  private:
   /// Adds up to `count` rows at one end, and pushes out at the other what no longer fits.
   RowResult Extend(ScanDirection direction, int count, int& added);
-
-  /// Fills the free lines with the rows below the page, and then with those above.
-  RowResult FillUp();
 
   TFileblockRowModel& source_;
   BuildRow build_row_;

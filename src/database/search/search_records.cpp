@@ -61,6 +61,7 @@ bool SearchRecords(TDatabaseFile& database, const SearchCriteria& criteria,
     if (matcher.Matches(database)) UpdateRecordList(hits, database.current_reference(), true);
     if (!step({walk.done(), walk.total(), std::ssize(hits)})) break;
   }
+  if (ProgramSettings.fast_search) database.Unlock();
   database.RestorePosition(position);
   return !walk.failed();
 }

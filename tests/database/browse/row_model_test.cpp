@@ -119,7 +119,8 @@ TEST_F(RowModelTest, AlwaysShowsThePageThatASortedListWould) {
     } else if (action == 5) {
       limits.low = limits.high = Random(3) == 0 ? std::string(1, static_cast<char>('A' + Random(5))) : "";
       update_list();
-      ASSERT_TRUE(model_.SetLimits(limits));
+      model_.SetLimits(limits);
+      ASSERT_TRUE(model_.GoFirst());
       plain.GoTo(RowPlace::BeforeAll(), 0);
     } else if (action == 6) {
       only_every = std::max(1, Random(4));
@@ -147,7 +148,8 @@ TEST_F(RowModelTest, AlwaysShowsThePageThatASortedListWould) {
 TEST_F(RowModelTest, RecordOrderFollowsTheReferences) {
   for (const char* name : {"C", "B", "D", "A"}) AddName(name);
   ASSERT_TRUE(other_->DeleteByRef(3));
-  ASSERT_TRUE(model_.Resize(2) && model_.GoToKey(0, {}) && model_.SetLimits({"X", "X"}));
+  model_.SetLimits({"X", "X"});
+  ASSERT_TRUE(model_.Resize(2) && model_.GoToKey(0, {}));
   EXPECT_EQ(Page(), (Places{{"", 1}, {"", 2}}));
   ASSERT_TRUE(model_.GoLast());
   EXPECT_EQ(Page(), (Places{{"", 2}, {"", 4}}));
@@ -156,12 +158,23 @@ TEST_F(RowModelTest, RecordOrderFollowsTheReferences) {
 TEST_F(RowModelTest, TheThumbFollowsTheRowsBothWays) {
   constexpr int kScale = TBrowserRowModel::kThumbScale;
   for (int i = 0; i < 400; ++i) AddName(std::to_string(1000 + i));
-  for (const int position : {0, 1, 250, 500, 900, kScale}) {
+  for (const int position : {0, 1, 25, 50, 90, kScale}) {
     ASSERT_TRUE(model_.GoToThumb(position));
     EXPECT_NEAR(model_.page().CurrentPlace().ref, 400 * position / kScale, 30);
-    EXPECT_NEAR(model_.thumb(), position, 10);
+    EXPECT_NEAR(model_.thumb(), position, 1);
   }
   EXPECT_EQ(model_.thumb(), kScale);
+}
+
+TEST_F(RowModelTest, AFewRowsAreSpreadOverTheWholeThumb) {
+  for (int i = 0; i < 20; ++i) AddName(std::to_string(1000 + i));
+  ASSERT_TRUE(model_.GoFirst());
+  EXPECT_EQ(model_.thumb(), 0);
+  for (int row = 1; row < 20; ++row) {
+    ASSERT_TRUE(model_.Scroll(kForward, 1, CurRowMode::kFirstNewRow));
+    EXPECT_NEAR(model_.thumb(), TBrowserRowModel::kThumbScale * row / 19, TBrowserRowModel::kThumbScale / 10);
+  }
+  EXPECT_EQ(model_.thumb(), TBrowserRowModel::kThumbScale);
 }
 
 TEST_F(RowModelTest, RenewsItsOwnLockButNeverTheCallers) {
