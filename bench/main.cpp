@@ -1,4 +1,4 @@
-// quorvel-bench [--records N]: the same work through the fileblock object and through SQLite.
+// quorvel-bench [--records N]: the same work through our engine and database layer, and through SQLite.
 //
 // Each line gives a row's name, our microseconds per record, SQLite's, and the ratio of the two.
 
@@ -24,7 +24,13 @@ struct Row {
 
 constexpr Row kRows[] = {
     {"add", MeasureAdd},  // Fills the stores for the others.
-    {"find", MeasureFind}, {"walk", MeasureWalk}, {"reorganize", MeasureReorganize}, {"add-durable", MeasureDurableAdd},
+    {"find", MeasureFind},
+    {"walk", MeasureWalk},
+    {"reorganize", MeasureReorganize},
+    {"add-durable", MeasureDurableAdd},
+    {"import", MeasureImport},  // Fills the database for the rest.
+    {"search", MeasureSearch},
+    {"export", MeasureExport},
 };
 
 std::optional<std::size_t> RecordCount(const std::vector<std::string_view>& arguments) {

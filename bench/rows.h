@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "database/database_file.h"
 #include "fileblock_store.h"
 #include "sqlite_store.h"
 #include "workload.h"
@@ -17,6 +20,7 @@ struct Bench {
   std::vector<Fields> records;
   FileblockStore ours{folder + "people.dat", false};
   SqliteStore sqlite{folder + "people.sqlite", false};
+  std::unique_ptr<TDatabaseFile> database;  ///< The same records with a layout, from the row "import" on.
 };
 
 /// The time for one record.
@@ -25,10 +29,19 @@ struct Measurement {
   Duration sqlite{};
 };
 
+Measurement PerRecord(Measurement total, std::size_t records);
+
+/// The best of a few runs of two ways to read every record once.
+Measurement BestRun(const Bench& bench, const std::function<void()>& ours, const std::function<void()>& sqlite);
+
 Measurement MeasureAdd(Bench& bench);
 Measurement MeasureFind(Bench& bench);
 Measurement MeasureWalk(Bench& bench);
 Measurement MeasureReorganize(Bench& bench);
 Measurement MeasureDurableAdd(Bench& bench);
+
+Measurement MeasureImport(Bench& bench);
+Measurement MeasureSearch(Bench& bench);
+Measurement MeasureExport(Bench& bench);
 
 }  // namespace quorvel::bench

@@ -3,6 +3,13 @@
 #include "engine/key.h"
 
 namespace quorvel::bench {
+namespace {
+
+std::string SelectInOrder(const std::string& columns, const std::string& condition) {
+  return "SELECT " + columns + " FROM people INDEXED BY by_f1 WHERE " + condition + " ORDER BY f1 COLLATE NOCASE";
+}
+
+}  // namespace
 
 SqliteStore::SqliteStore(const std::string& path, bool durable) {
   sqlite3* database = nullptr;
@@ -33,8 +40,28 @@ std::size_t SqliteStore::Find(std::string_view first_field) {
   return Run(find_);
 }
 
-std::size_t SqliteStore::Walk() {
-  return Run(Prepare("SELECT * FROM people INDEXED BY by_f1 ORDER BY f1 COLLATE NOCASE"));
+std::size_t SqliteStore::Walk() { return Run(Prepare(SelectInOrder("*", "TRUE"))); }
+
+void SqliteStore::ForEach(const std::function<void(std::span<const std::string_view>)>& use) {
+  const Statement select = Prepare(SelectInOrder("*", "TRUE"));
+  std::array<std::string_view, kFieldLengths.size()> texts;
+  while (sqlite3_step(select.get()) == SQLITE_ROW) {
+    for (int column = 0; column < std::ssize(texts); ++column) {
+      const auto* const text = static_cast<const char*>(sqlite3_column_blob(select.get(), column));
+      texts[column] = {text, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), column))};
+    }
+    use(texts);
+  }
+  Check(sqlite3_reset(select.get()) == SQLITE_OK);
+}
+
+std::size_t SqliteStore::CountMatches(std::string_view term) {
+  std::string condition = "f1 LIKE ?1";
+  for (std::size_t i = 2; i <= kFieldLengths.size(); ++i) condition += " OR f" + std::to_string(i) + " LIKE ?1";
+  const Statement select = Prepare(SelectInOrder("'x'", condition));  // One character a match.
+  const std::string pattern = "%" + std::string(term) + "%";
+  Bind(select, 1, pattern);
+  return Run(select);
 }
 
 void SqliteStore::Reorganize() {

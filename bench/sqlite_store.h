@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "workload.h"
@@ -22,12 +24,18 @@ class SqliteStore final : public Store {
   std::size_t Walk() override;
   void Reorganize() override;
 
+  /// The walk of Walk, handing each record's texts to `use`.
+  void ForEach(const std::function<void(std::span<const std::string_view>)>& use);
+
+  /// Walks in the same order, and counts the rows that hold the term in any column and in any case.
+  std::size_t CountMatches(std::string_view term);
+
+ private:
   Statement Prepare(const std::string& sql);
 
   /// Runs a statement to its end, and returns the total length of the texts that it gave.
   std::size_t Run(const Statement& statement);
 
- private:
   void Check(bool succeeded) const;
   void Bind(const Statement& statement, int number, std::string_view text);
 

@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::size_t kDurableAdds = 300;
 constexpr std::size_t kAddsInATurn = 1000;
-constexpr int kReadingRuns = 3;
-
-Measurement PerRecord(Measurement total, std::size_t records) {
-  return {total.ours / static_cast<double>(records), total.sqlite / static_cast<double>(records)};
-}
 
 /// The stores take turns, so that whatever else the machine is doing slows both alike.
 Measurement AddInTurns(Store& ours, Store& sqlite, std::span<const Fields> records) {
@@ -29,21 +24,15 @@ Measurement AddInTurns(Store& ours, Store& sqlite, std::span<const Fields> recor
   return PerRecord(total, records.size());
 }
 
-/// The best of a few runs of something that reads every record once.
 template <typename Read>
 Measurement ReadAll(Bench& bench, const Read& read) {
   std::size_t expected = 0;
   for (const Fields& fields : bench.records) {
     for (const std::string& text : fields) expected += text.size();
   }
-  const auto time = [&](Store& store) {
-    return TimeOf([&] { Require(read(store) == expected, "wrong records read"); });
-  };
-  Measurement best{Duration::max(), Duration::max()};
-  for (int run = 0; run < kReadingRuns; ++run) {
-    best = {std::min(best.ours, time(bench.ours)), std::min(best.sqlite, time(bench.sqlite))};
-  }
-  return PerRecord(best, bench.records.size());
+  const auto check = [&](Store& store) { Require(read(store) == expected, "wrong records read"); };
+  return BestRun(
+      bench, [&] { check(bench.ours); }, [&] { check(bench.sqlite); });
 }
 
 }  // namespace
