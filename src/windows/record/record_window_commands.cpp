@@ -6,6 +6,7 @@
 #include "database/database_file.h"
 #include "database/layout_lock.h"
 #include "database/tagging.h"
+#include "exchange/browse/browse_window.h"
 #include "exchange/print/print_dialog.h"
 #include "exchange/transfer/export_dialog.h"
 #include "exchange/transfer/import_wizard.h"
@@ -20,6 +21,7 @@
 #include "windows/record/record_dialogs.h"
 #include "windows/record/record_form.h"
 #include "windows/record/record_window.h"
+#include "windows/search/run_search.h"
 
 namespace quorvel {
 
@@ -71,6 +73,8 @@ void TDatabaseForm::ConnectClipboardCommands() {
 }
 
 void TDatabaseForm::ConnectDatabaseCommands() {
+  ConnectOperation(commands_.browse, [this] { Browse(this, *database_, BrowseView::kAll); });
+  ConnectOperation(commands_.search, [this] { RunSearch(this, *database_); });
   ConnectOperation(commands_.sort, [this] { ShowSortDialog(this, *database_); });
   ConnectOperation(commands_.import_records, [this] { RunImportWizard(this, *database_); });
   ConnectOperation(commands_.export_records, [this] { RunExportDialog(this, *database_); });
