@@ -64,7 +64,8 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
   const bool acceptable = Complaint().empty();
   if (acceptable) Tidy();
   SetMarked(!acceptable);
-  setCursorPosition(0);
+  // A switch between the windows inside the main window comes without a reason.
+  if (event->reason() != Qt::OtherFocusReason) setCursorPosition(0);
 }
 
 void EntryField::SetMarked(bool marked) {

@@ -8,6 +8,39 @@
 namespace quorvel {
 namespace {
 
+/// The frame of a child, which leaves the focus on the control that the user left it on.
+class ChildFrame : public QMdiSubWindow {
+ public:
+  explicit ChildFrame(MdiChild* child) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(child);
+    setWindowIcon(child->windowIcon());
+    // Whatever the child's bars would like, it must be able to shrink into a tile.
+    setMinimumSize(200, 120);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::PassFocusOn);
+  }
+
+ protected:
+  // Qt hides a window for a moment to maximize or restore it, which would move its focus on by one control each time.
+  bool focusNextPrevChild(bool next) override { return ShowsChild() && QMdiSubWindow::focusNextPrevChild(next); }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QMdiSubWindow::focusInEvent(event);
+    // Tab passes through the frame on its way round from the last control to the first.
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) PassFocusOn();
+  }
+
+ private:
+  bool ShowsChild() const { return widget() != nullptr && widget()->isVisible(); }
+
+  // The frame holds the focus while it is minimized, and does not always give it back.
+  void PassFocusOn() {
+    if (hasFocus() && ShowsChild() && widget()->focusWidget() != nullptr) widget()->focusWidget()->setFocus();
+  }
+};
+
+QSize RestoredSize(const QWidget& main_window) { return {main_window.width() * 9 / 10, main_window.height() * 3 / 4}; }
+
 QMdiSubWindow& FrameOf(const MdiChild& child) { return *static_cast<QMdiSubWindow*>(child.parentWidget()); }
 
 }  // namespace
@@ -27,11 +60,10 @@ void Workspace::Add(MdiChild* child) {
     emit Changed();
   });
 
-  QMdiSubWindow* const frame = addSubWindow(child);
-  frame->setWindowIcon(child->windowIcon());
-  // Whatever the child's bars would like, it must be able to shrink into a tile.
-  frame->setMinimumSize(200, 120);
-  frame->resize(size() * 0.8);
+  auto* frame = new ChildFrame(child);
+  // Before it is added, which may maximize it already.
+  frame->resize(RestoredSize(*window()));
+  addSubWindow(frame);
   frame->showMaximized();
   setActiveSubWindow(frame);
   emit Changed();
@@ -60,7 +92,7 @@ void Workspace::Cascade() {
   cascadeSubWindows();
   // Qt leaves each window at the size that its layout suggests, which shows little of a form.
   for (const MdiChild* const child : windows_) {
-    if (!FrameOf(*child).isMinimized()) FrameOf(*child).resize(size() * 0.8);
+    if (!FrameOf(*child).isMinimized()) FrameOf(*child).resize(RestoredSize(*window()));
   }
 }
 

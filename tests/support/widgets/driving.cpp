@@ -25,7 +25,8 @@ void Click(const QWidget& window, const QString& button_name) {
 void ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
+  // Qt's own wait is content when a dialog's owner is active.
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window.window(); }));
 }
 
 bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kPatienceMs); }

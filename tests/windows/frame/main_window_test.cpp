@@ -117,6 +117,23 @@ TEST_F(Frame, WindowsAreTiledMinimizedAndBroughtBack) {
   EXPECT_FALSE(note.geometry().intersects(databases.geometry()));
 }
 
+TEST_F(Frame, AWindowKeepsItsFocusAndCaretThroughEveryArrangement) {
+  const MdiChild& records = Show(MakeDatabase("people"));
+  Choose("Add1");
+  Type("Ada");
+  auto& editor = dynamic_cast<QLineEdit&>(*frame.focusWidget());
+
+  for (const char* const command : {"WindowTile", "WindowCascade", "WindowMinimize"}) {
+    WindowMenu().actions()[5]->trigger();
+    WindowMenu().actions()[6]->trigger();
+    Choose(command);
+    frame.workspace().BringToFront(records);
+    ASSERT_EQ(frame.focusWidget(), &editor) << command;
+    Type("!");
+  }
+  EXPECT_EQ(editor.text(), "Ada!!!");
+}
+
 TEST_F(Frame, ExitClosesTheWindowsThatAgreeAndGoesOnlyWhenAllHave) {
   auto* stubborn = new Note(frame, "Stubborn");
   stubborn->agrees = false;
@@ -163,6 +180,7 @@ TEST_F(Frame, StartingUpOpensTheNamedDatabasesAndShowsTheTipsAfterTheSplash) {
   EXPECT_EQ(frame.workspace().windows().size(), 3);
   EXPECT_NE(frame.workspace().WindowOf(first), nullptr);
   EXPECT_EQ(Active().DatabaseName(), second);
+  EXPECT_EQ(Active().size(), frame.workspace().viewport()->size());
   EXPECT_TRUE(WaitUntil([] { return !TQuorvelIniRecord::Create().show_tips_at_startup; }));
 }
 
