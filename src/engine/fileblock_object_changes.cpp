@@ -1,7 +1,6 @@
 // The fileblock object's changes: records with their keys, and the undo of a change that fails.
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/fileblock/changes.h"
@@ -94,7 +93,7 @@ class TFileblockObject::RecordChange {
   /// Keeps the error that led to it.
   bool Undo() {
     const KeepEngineResult keep;
-    const bool keys_restored = std::ranges::all_of(key_steps_ | std::views::reverse, [&](const KeyStep& step) {
+    const bool keys_restored = std::all_of(key_steps_.rbegin(), key_steps_.rend(), [&](const KeyStep& step) {
       return (step.added ? DeleteKey : AddKey)(fileblock_, step.key_number, ref_, step.key);
     });
     // Even with the keys astray: a rebuild goes by the records.

@@ -1,6 +1,7 @@
 #include "database/browse/thumb.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace quorvel {
@@ -46,7 +47,7 @@ RowResult Bisect(TFileblockRowModel& source, int wanted, int scale, RowPlace& pl
     last.probe = probe;
   }
   const auto distance = [wanted](const Candidate& candidate) { return std::abs(candidate.position - wanted); };
-  place = std::ranges::min({last, lower, upper}, {}, distance).place;
+  place = std::ranges::min(std::array{last, lower, upper}, {}, distance).place;
   return kRowOk;
 }
 

@@ -116,7 +116,7 @@ class Opener {
   bool JoinNetwork() {
     TFileblock& fileblock = *fileblock_;
     if (!mode().network) return true;
-    fileblock.net.emplace(SlotArea(fileblock.dialog, fileblock.indexes.key_count(), highest_station_));
+    fileblock.net.emplace(TNetInfo{SlotArea(fileblock.dialog, fileblock.indexes.key_count(), highest_station_)});
     if (meets_stations() && !fileblock.locks.AcquireStationNumber(highest_station_)) return false;
     if (mode().no_lock || state_ == DialogFileState::kSlotArea) return true;
     return fileblock.net->slots.PublishEverything(fileblock.locks.station()) &&
