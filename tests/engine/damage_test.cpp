@@ -109,6 +109,21 @@ TEST_F(DamageTest, InTheDialogFile) {
   UseMutationsOf(paths_.dialog, with_journal, 400);
 }
 
+// A station may have to find its place anew from its key before every step, which then leads it back.
+TEST_F(DamageTest, KeysOutOfOrderEndAWalkInEitherDirection) {
+  MakePeople(5);
+  Patch(paths_.index, ReadBytes(paths_.index).find(NameFor(4)), NameFor(2));
+  TFileblock* const fileblock = Open(kNetwork);
+  for (const auto& [step, start] : {std::pair{&NextKey, 1}, std::pair{&PrevKey, 5}}) {
+    RecordRef ref = 0;
+    IndexKey key = NameFor(start);
+    ASSERT_TRUE(FindKey(fileblock, 1, ref, key));
+    int steps = 0;
+    while (steps < 10 && step(fileblock, 1, ref, key)) ++steps;
+    EXPECT_EQ(EngineError(), ErrorNumber::kConsistencyEndangered);
+  }
+}
+
 TEST_F(DamageTest, EachKindHasItsNumber) {
   const Files start = ReadFolder();
   const std::string root = ReadBytes(paths_.index).substr(16, 4);

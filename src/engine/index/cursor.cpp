@@ -32,6 +32,17 @@ bool DescendFromTop(Index& index, TreePath& path, Edge edge) {
   return page && path.Descend(index, page->child(path.top().item), edge);
 }
 
+std::optional<Item> ItemAt(Index& index, TreePath& path) {
+  const std::optional<CachedPage> page = path.FetchTop(index);
+  if (!page) return std::nullopt;
+  return page->item(path.top().item);
+}
+
+std::strong_ordering Order(const Index& index, const Item& a, const Item& b) {
+  const std::strong_ordering by_key = a.key <=> b.key;
+  return by_key == 0 && index.header().description.duplicates ? a.ref <=> b.ref : by_key;
+}
+
 }  // namespace
 
 bool Cursor::FindKey(RecordRef& ref, const IndexKey& key) {
@@ -83,6 +94,18 @@ bool Cursor::MoveBy(const Move& move) {
   return true;
 }
 
+template <typename Move>
+bool Cursor::StepBy(std::strong_ordering onward, const Move& move) {
+  return MoveBy([&](TreePath& path) {
+    if (path.empty()) return move(path);
+    const std::optional<Item> from = ItemAt(index_, path);
+    if (!from || !move(path)) return false;
+    if (path.empty()) return true;
+    const std::optional<Item> to = ItemAt(index_, path);
+    return to && (Order(index_, *to, *from) == onward || FailWith(ErrorNumber::kConsistencyEndangered));
+  });
+}
+
 std::optional<bool> Cursor::TreeSearch(const IndexKey& key, RecordRef ref) {
   std::optional<bool> found;
   MoveBy([&](TreePath& path) {
@@ -94,12 +117,13 @@ std::optional<bool> Cursor::TreeSearch(const IndexKey& key, RecordRef ref) {
 }
 
 bool Cursor::StepNext() {
-  return MoveBy(
-      [&](TreePath& path) { return DescendFromTop(index_, path, Edge::kFirst) && ClimbToItemAfter(index_, path); });
+  return StepBy(std::strong_ordering::greater, [&](TreePath& path) {
+    return DescendFromTop(index_, path, Edge::kFirst) && ClimbToItemAfter(index_, path);
+  });
 }
 
 bool Cursor::StepPrev() {
-  return MoveBy([&](TreePath& path) {
+  return StepBy(std::strong_ordering::less, [&](TreePath& path) {
     if (!path.empty()) --path.top().item;
     if (!DescendFromTop(index_, path, Edge::kLast)) return false;
     ClimbToItemBefore(path);
@@ -109,14 +133,13 @@ bool Cursor::StepPrev() {
 
 bool Cursor::ReadItem(RecordRef& ref, IndexKey& key, ErrorNumber when_outside) {
   if (path_.empty()) return FailWith(when_outside);
-  const std::optional<CachedPage> page = path_.FetchTop(index_);
-  if (!page) {
+  const std::optional<Item> item = ItemAt(index_, path_);
+  if (!item) {
     version_.reset();
     return false;
   }
-  const Item item = page->item(path_.top().item);
-  ref = item.ref;
-  key = item.key;
+  ref = item->ref;
+  key = item->key;
   return true;
 }
 

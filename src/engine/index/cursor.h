@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 
@@ -32,6 +33,10 @@ class Cursor {
   /// Moves along a copy of the path, so that after a failed read the place is found again from the caller's key.
   template <typename Move>
   bool MoveBy(const Move& move);
+
+  /// A move to a neighbour, which must lie `onward`: keys that are out of order could lead a walk round for ever.
+  template <typename Move>
+  bool StepBy(std::strong_ordering onward, const Move& move);
 
   bool ReadItem(RecordRef& ref, IndexKey& key, ErrorNumber when_outside);
 
