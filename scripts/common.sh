@@ -3,9 +3,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [list]: a file of package names, from the top of the checkout
 install_missing_packages() {
   local package missing=() as_root=()
-  for package in $(sed 's/#.*//' "$root/scripts/packages.txt"); do
+  for package in $(sed 's/#.*//' "$root/${1:-scripts/packages.txt}"); do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]} > 0)) || return 0
