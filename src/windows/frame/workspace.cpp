@@ -1,5 +1,6 @@
 #include "windows/frame/workspace.h"
 
+#include <QFocusEvent>
 #include <QMdiSubWindow>
 
 #include "database/upkeep/database_names.h"
@@ -17,12 +18,16 @@ class ChildFrame : public QMdiSubWindow {
     setWindowIcon(child->windowIcon());
     // Whatever the child's bars would like, it must be able to shrink into a tile.
     setMinimumSize(200, 120);
-    connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::PassFocusOn);
   }
 
  protected:
   // Qt hides a window for a moment to maximize or restore it, which would move its focus on by one control each time.
   bool focusNextPrevChild(bool next) override { return ShowsChild() && QMdiSubWindow::focusNextPrevChild(next); }
+
+  void changeEvent(QEvent* event) override {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) PassFocusOn();
+  }
 
   void focusInEvent(QFocusEvent* event) override {
     QMdiSubWindow::focusInEvent(event);
