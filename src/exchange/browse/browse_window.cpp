@@ -95,12 +95,8 @@ TBrowseForm::TBrowseForm(QWidget* owner, TDatabaseFile& database, BrowseView vie
   connect(browser_, &TRecordBrowser::ShowFilterWorking, this, &TBrowseForm::ShowFilterWorking);
 
   view_range_->SetIndex(static_cast<int>(view));
-  connect(view_range_, &RadioGroup::IndexChanged, this, [this] {
-    browser_->WhenIdle([this] {
-      ApplyView();
-      browser_->Refresh();
-    });
-  });
+  // Queued, so that the radio button has finished its click, and shows it, before a long fill begins.
+  connect(view_range_, &RadioGroup::IndexChanged, this, &TBrowseForm::ViewRangeClick, Qt::QueuedConnection);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (this->view() == BrowseView::kAll) browser_->Refresh();
   });
@@ -199,6 +195,13 @@ void TBrowseForm::SaveColumnWidths() {
 }
 
 BrowseView TBrowseForm::view() const { return static_cast<BrowseView>(view_range_->index()); }
+
+void TBrowseForm::ViewRangeClick() {
+  browser_->WhenIdle([this] {
+    ApplyView();
+    browser_->Refresh();
+  });
+}
 
 void TBrowseForm::ApplyView() {
   if (view() == BrowseView::kAll) return browser_->SetFilter({});

@@ -45,6 +45,7 @@ class TBrowseForm : public QDialog {
   void SaveColumnWidths();
 
   BrowseView view() const;
+  void ViewRangeClick();
   void ApplyView();
   void ShowFilterWorking(TRecordBrowser::FilterWork work);
   void GoToCurrentRecord();

@@ -40,6 +40,7 @@ void BrowseTest::Type(const QString& text) {
 
 void BrowseTest::ChooseView(BrowseView view) {
   Child<RadioGroup>(*window, "ViewRange").SetIndex(static_cast<int>(view));
+  Settle();
 }
 
 void BrowseTest::Settle() {

@@ -164,17 +164,15 @@ class SharedBrowseTest : public BrowseTest {
   /// Shows the tagged records, with the user doing something in the middle of that fill.
   void FilterWhile(const std::function<void()>& meanwhile) {
     bool acted = false;
-    QMetaObject::invokeMethod(
-        window.get(),
-        [&] {
-          EXPECT_TRUE(Child<QWidget>(*window, "CancelPanel").isVisible());
-          meanwhile();
-          acted = true;
-        },
-        Qt::QueuedConnection);
+    const auto act = [&] {
+      EXPECT_TRUE(Child<QWidget>(*window, "CancelPanel").isVisible());
+      meanwhile();
+      acted = true;
+    };
+    QObject::connect(&browser(), &TRecordBrowser::ShowFilterWorking, window.get(), act,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     ChooseView(BrowseView::kTagged);
     EXPECT_TRUE(acted);
-    Settle();
   }
 };
 
