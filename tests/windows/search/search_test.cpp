@@ -41,6 +41,7 @@ class SearchTest : public MainWindowTest {
   void ExpectBrowse(const Names& expected, std::vector<Qt::Key> keys = {Qt::Key_Escape}) {
     dialogs.Expect<TBrowseForm>([=](TBrowseForm& browse) {
       auto& list = Child<TRecordBrowser>(browse, "FullBrowser");
+      ASSERT_TRUE(WaitUntil([&] { return list.IsReady(); }));
       Names names;
       for (const TBrowserRow& row : list.rows()) names.push_back(text::ToUtf8(row.cells.at(1)));
       EXPECT_EQ(names, expected);
