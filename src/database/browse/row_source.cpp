@@ -106,7 +106,7 @@ RowResult TFileblockRowModel::SkipRejected(RowResult found, RowPlace& place, Sca
     const FilterVerdict verdict = filter ? filter(place.ref) : FilterVerdict::kAccept;
     if (const RowResult renewed = RenewLockWhenDue(); renewed != kRowOk) return renewed;
     if (verdict == FilterVerdict::kAccept) return kRowOk;
-    if (verdict == FilterVerdict::kGiveUp || direction == kExact) return kNoRow;
+    if (verdict == FilterVerdict::kGiveUp) return kNoRow;
   }
   return found;
 }

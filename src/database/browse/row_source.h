@@ -57,7 +57,7 @@ class TFileblockRowModel {
   /// first failure is the one in the result and in the engine's result state.
   RowResult WhileReading(const std::function<RowResult()>& work);
 
-  /// Moves `place` to the row itself or else to its neighbour in that direction; kExact accepts no neighbour.
+  /// Moves `place` to the row itself or else to its neighbour in that direction.
   RowResult FindRow(RowPlace& place, ScanDirection direction);
 
   /// The row after, or before, one that was found just now.

@@ -211,7 +211,11 @@ void TBrowseForm::ApplyView() {
 
 void TBrowseForm::ShowFilterWorking(TRecordBrowser::FilterWork work) {
   using enum TRecordBrowser::FilterWork;
-  if (work != kContinuing) cancel_panel_->setVisible(work == kStarted);
+  if (work != kContinuing) {
+    cancel_panel_->setVisible(work == kStarted);
+    // An open menu would halt the fill, which holds the read lock, and so keep every other station from writing.
+    browser_->setContextMenuPolicy(work == kStarted ? Qt::PreventContextMenu : Qt::ActionsContextMenu);
+  }
   // A short fill serves no events, so that it swallows none of the keys that were typed ahead.
   if (work == kStarted) pace_ = {};
   if (pace_.Due() && work == kContinuing) QCoreApplication::processEvents();

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QScreen>
@@ -214,6 +216,21 @@ TEST_F(SharedBrowseTest, KeysAndClicksDoNotEnterALongFill) {
   EXPECT_EQ(Cells(), (Names{"N001", "N139"}));
   EXPECT_EQ(CurrentCell(), "N001");
   EXPECT_EQ(database->tag_list().size(), 2);
+}
+
+TEST_F(SharedBrowseTest, ThePopupMenuCannotHoldUpAFillThatLocksTheOtherStationsOut) {
+  Open(NumberedRows(150));
+  const auto right_click_opens_menu = [&] {
+    bool opened = false;
+    const auto dismiss = [&] { opened = QApplication::activePopupWidget()->close(); };
+    QObject while_clicking;
+    QMetaObject::invokeMethod(&while_clicking, dismiss, Qt::QueuedConnection);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, {5, 5});
+    QCoreApplication::sendEvent(browser().viewport(), &click);
+    return opened;
+  };
+  FilterWhile([&] { EXPECT_FALSE(right_click_opens_menu()); });
+  EXPECT_TRUE(right_click_opens_menu());
 }
 
 TEST_F(SharedBrowseTest, CancelAndClosingTakeEffectWhenTheFillReturns) {
