@@ -80,7 +80,8 @@ void PlaceEntries::ReadInto(FieldProperties& properties) const {
 }
 
 void PlaceLabelled(QGridLayout& grid, int row, int pair, const QString& caption, QWidget* control, int span) {
-  grid.addWidget(MakeLabelFor(caption, control), row, 2 * pair);
+  // A label between two controls stands close to its own.
+  grid.addWidget(MakeLabelFor(caption, control), row, 2 * pair, pair == 0 ? Qt::AlignLeft : Qt::AlignRight);
   grid.addWidget(control, row, 2 * pair + 1, 1, span);
 }
 

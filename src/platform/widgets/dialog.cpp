@@ -31,6 +31,14 @@ Dialog::Dialog(QWidget* owner, const QString& caption, HelpContext help_context,
   frame->addLayout(strip);
 }
 
+void Dialog::done(int result) {
+  QWindow* const behind = isVisible() ? windowHandle()->transientParent() : nullptr;
+  QDialog::done(result);
+  // When a dialog closes right after a box of its own, the window manager is still handing the keyboard from the box to
+  // the dialog, and then leaves it with nobody.
+  if (behind != nullptr && !isVisible()) behind->requestActivate();
+}
+
 QPushButton* Dialog::AddButton(const char* name, const QString& caption, const QString& icon) {
   QPushButton* const button = MakeButton(name, caption, icon);
   buttons_->addWidget(button);

@@ -19,6 +19,8 @@ class Dialog : public QDialog {
   /// With no owner the dialog stays in front of the window that is active when it is made.
   Dialog(QWidget* owner, const QString& caption, HelpContext help_context, Buttons place = Buttons::kBelow);
 
+  void done(int result) override;
+
  protected:
   QVBoxLayout* content() const { return content_; }
   QBoxLayout* buttons() const { return buttons_; }
