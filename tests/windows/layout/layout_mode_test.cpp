@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "fields/order_dialog.h"
 #include "shared/files.h"
@@ -122,15 +123,22 @@ TEST_F(LayoutModeTest, ARecordCopiedBeforeAFieldChangeIsNotPastedAskew) {
 
 TEST_F(LayoutModeTest, TheTabKeyFollowsANewTabOrder) {
   dialogs.Expect<TTabForm>([](TTabForm& dialog) {
-    test::Click(dialog, "DownButton");
+    test::Child<QListWidget>(dialog, "FieldListBox").setCurrentRow(5);
+    for (int click = 0; click < 5; ++click) test::Click(dialog, "UpButton");
     test::Click(dialog, "OKButton");
   });
   Push("TabOrderButton");
   Push("EditButton");
-  for (const int field : {2, 1, 3}) {
-    EXPECT_TRUE(Editor(field).hasFocus()) << field;
-    Press(Qt::Key_Tab);
-  }
+  const auto expect_new_order = [this] {
+    for (const int field : {6, 1, 2}) {
+      EXPECT_TRUE(Editor(field).hasFocus()) << field;
+      Press(Qt::Key_Tab);
+    }
+  };
+  expect_new_order();
+  Push("CancelEditButton");
+  Reopen();
+  expect_new_order();
 }
 
 TEST_F(LayoutModeTest, LayoutModeAndOtherStationsExcludeEachOther) {
