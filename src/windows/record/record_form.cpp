@@ -25,12 +25,16 @@ void RecordForm::CreateFieldEditor(int field_number) {
 }
 
 void RecordForm::ApplyTabOrder() {
-  QWidget* previous = nullptr;
+  // The chain is a ring: without the form as its start, "last field first" would be the same ring as before.
+  // Qt only chains what takes the focus.
+  setFocusPolicy(Qt::TabFocus);
+  QWidget* previous = this;
   for (const auto& [number, editor] : EditorsInTabOrder()) {
-    editor->setObjectName(previous == nullptr ? "FirstField" : "Field" + QString::number(number));
-    if (previous != nullptr) setTabOrder(previous, editor);
+    editor->setObjectName(previous == this ? "FirstField" : "Field" + QString::number(number));
+    setTabOrder(previous, editor);
     previous = editor;
   }
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void RecordForm::FocusFirstField() {
