@@ -87,6 +87,19 @@ TEST_P(StationsTest, EveryKindOfReaderSeesAWritersChanges) {
   EXPECT_EQ(writer.UsedKeys(2), 5);
 }
 
+TEST_P(StationsTest, OpensAndReadsKeepOffTheSlotsOfOtherReaders) {
+  const host::File others = HoldAllStationsBut({7});
+  // A file server refuses to read what another station has locked. Here stations 6 and 8 are reading.
+  const ScopedInterceptor server([&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
+    const host::ByteRange read{call.offset, call.length};
+    const bool locked = call.path == paths_.dialog && (read.Overlaps({3 + 6, 1}) || read.Overlaps({3 + 8, 1}));
+    return call.kind == host::CallKind::kRead && locked ? host::Error::kLockViolation : proceed(call);
+  });
+  People reader;
+  ASSERT_TRUE(reader.Open(name_, kNetwork));
+  EXPECT_EQ(reader.Walk().size(), 3U);
+}
+
 TEST_P(StationsTest, AConflictWaitsItsTimeAndKeepsItsCause) {
   People writer, reader;
   ASSERT_TRUE(writer.Open(name_, kNetwork) && reader.Open(name_, kNetwork));
@@ -165,12 +178,18 @@ class CrowdTest : public EngineTest, public testing::WithParamInterface<std::tup
     return true;
   }
 
-  bool Work(int station, int stop_at_write, Channel& parent) {
-    People people;
+  /// Returns the counter as it stands before any station starts, once all are ready.
+  std::string Join(People& people, Channel& parent) {
     EXPECT_TRUE(Insist([&] { return people.Open(name_, mode_); }));
     std::string counter = people.Read(1);
     parent.Send(kReady);
     parent.Receive();
+    return counter;
+  }
+
+  bool Work(int station, int stop_at_write, Channel& parent) {
+    People people;
+    std::string counter = Join(people, parent);
     const Fault fault({.nth = stop_at_write, .filter = ChangingCalls(), .kind = FaultPlan::Kind::kStop});
     for (int turn = 0; turn < kTurns; ++turn) {
       RecordRef ref = 0;
@@ -186,15 +205,10 @@ class CrowdTest : public EngineTest, public testing::WithParamInterface<std::tup
     return people.Close();
   }
 
-  /// With `killing`, three of the stations are killed in the middle of a change.
-  void RunCrowd(bool killing) {
+  void RunCrowd(const std::function<void(int station, Channel& parent)>& work) {
     std::list<ChildProcess> children;
     for (int station = 0; station < kStations; ++station) {
-      const int stop_at_write = killing && station < 3 ? 150 + 7 * station : 0;
-      children.emplace_back([&](Channel& parent) {
-        if (Work(station, stop_at_write, parent)) return;
-        EXPECT_EQ(EngineError(), killing ? ErrorNumber::kNeedsReindexing : ErrorNumber::kNone);
-      });
+      children.emplace_back([&](Channel& parent) { work(station, parent); });
       ASSERT_EQ(children.back().Receive(), kReady);
     }
     for (const ChildProcess& child : children) child.Send();
@@ -245,16 +259,36 @@ class CrowdTest : public EngineTest, public testing::WithParamInterface<std::tup
 };
 
 TEST_P(CrowdTest, LosesNoUpdate) {
-  RunCrowd(false);
+  RunCrowd(
+      [&](int station, Channel& parent) { EXPECT_TRUE(Work(station, 0, parent)) << static_cast<int>(EngineError()); });
   ExpectNoUpdateLost();
   EXPECT_EQ(counted_, kStations * kTurns);
   EXPECT_GE(conflicts_, kStations - 1);
 }
 
 TEST_P(CrowdTest, LosesNoUpdateWhenStationsAreKilled) {
-  RunCrowd(true);
+  RunCrowd([&](int station, Channel& parent) {
+    // Three of them, each in the middle of a change.
+    if (Work(station, station < 3 ? 150 + 7 * station : 0, parent)) return;
+    EXPECT_EQ(EngineError(), ErrorNumber::kNeedsReindexing);
+  });
   ExpectNoUpdateLost();
   EXPECT_GE(killed_, 1);
+}
+
+TEST_P(CrowdTest, NobodyRevivesARecordThatAnotherHasDeleted) {
+  RunCrowd([&](int /*station*/, Channel& parent) {
+    People people;
+    for (std::string counter = Join(people, parent); CountUp(people, counter, parent); host::Sleep(1ms)) {
+      if (CountIn(counter) < kTurns || Insist([&] { return people.Delete(1, counter); })) continue;
+      ASSERT_EQ(EngineError(), ErrorNumber::kRecordModified);
+    }
+    EXPECT_EQ(EngineError(), ErrorNumber::kRecordDeleted);
+  });
+  EXPECT_EQ(DefectOfPeople(), "");
+  EXPECT_TRUE(StoredRecords(paths_.data).empty());
+  // The free slot still shows how far they had counted.
+  EXPECT_EQ(CountIn(ReadBytes(paths_.data).substr(People::kLength)), counted_);
 }
 
 INSTANTIATE_TEST_SUITE_P(NetworksAndSaveMode, CrowdTest,

@@ -20,10 +20,10 @@ bool ApplyChanges(TFileblock& fileblock, const ChangeSet& changes) {
 
 enum class Outcome { kFailed, kUpToDate, kSlotsBroken };
 
-Outcome CheckForChanges(TFileblock& fileblock) {
+Outcome CheckForChanges(TFileblock& fileblock, host::ByteRange locked) {
   SlotArea& slots = fileblock.net->slots;
   if (!fileblock.data.CheckNotMarked()) return Outcome::kFailed;
-  const std::optional<bool> valid = slots.Read();
+  const std::optional<bool> valid = slots.Read(locked);
   if (!valid) return Outcome::kFailed;
   if (!*valid) return Outcome::kSlotsBroken;
   const std::optional<ChangeSet> changes = slots.ChangesFor(fileblock.locks.station());
@@ -74,7 +74,7 @@ bool PublishChanges(TFileblock& fileblock) {
 bool LockOwnSlot(TFileblock& fileblock) {
   const host::ByteRange own_slot = fileblock.net->slots.SlotOf(fileblock.locks.station());
   if (!LockAfresh(fileblock, own_slot, kReadLockWait)) return FailWith(ErrorNumber::kAccessNotPossible);
-  const Outcome outcome = CheckForChanges(fileblock);
+  const Outcome outcome = CheckForChanges(fileblock, own_slot);
   if (outcome != Outcome::kSlotsBroken) return outcome == Outcome::kUpToDate;
   if (!LockOtherSlots(fileblock) || !RepairSlots(fileblock)) return false;
   return fileblock.locks.ReleaseAllBut(own_slot) || FailWith(ErrorNumber::kUnlockFailed);
@@ -91,10 +91,10 @@ bool TakeReadLock(TFileblock& fileblock) {
 bool TakeWriteLock(TFileblock& fileblock) {
   if (!fileblock.takes_locks() || fileblock.holds(Lock::kWrite)) return true;
   if (!ReleaseFileblockLock(fileblock)) return false;
-  if (!LockAfresh(fileblock, fileblock.net->slots.AllSlots(), kWriteLockWait))
-    return FailWith(ErrorNumber::kLockFailed);
+  const host::ByteRange all_slots = fileblock.net->slots.AllSlots();
+  if (!LockAfresh(fileblock, all_slots, kWriteLockWait)) return FailWith(ErrorNumber::kLockFailed);
 
-  const Outcome outcome = CheckForChanges(fileblock);
+  const Outcome outcome = CheckForChanges(fileblock, all_slots);
   if (outcome == Outcome::kFailed || (outcome == Outcome::kSlotsBroken && !RepairSlots(fileblock))) return false;
   // In save mode the slot area makes way for the journal.
   if (fileblock.mode.save_mode && !fileblock.journal.EndJournal()) return false;

@@ -94,7 +94,7 @@ class Opener {
     const int key_count = fileblock_->indexes.key_count();
     const std::optional<int> highest = SlotArea::HighestStationFor(*size, key_count);
     if (!highest || (*highest > 0) != fileblock_->shared) return true;
-    const std::optional<bool> valid = SlotArea(dialog, key_count, *highest).Read();
+    const std::optional<bool> valid = SlotArea(dialog, key_count, *highest).IsPresent();
     if (valid == true) {
       state_ = DialogFileState::kSlotArea;
       highest_station_ = *highest;

@@ -36,10 +36,15 @@ host::ByteRange SlotArea::Slots(int first, int last) const {
           static_cast<std::uint64_t>(last + 1 - first) * SlotSize(key_count_)};
 }
 
-std::optional<bool> SlotArea::Read() {
-  const std::optional<std::size_t> count = dialog_.ReadUpTo(0, bytes_);
-  if (!count) return std::nullopt;
-  return *count == bytes_.size() && LoadLittleEndian<std::int16_t>(bytes_, kJournalStart) == kEndOfJournalWord;
+std::optional<bool> SlotArea::IsPresent() {
+  const std::optional<bool> read = ReadPart({kJournalStart, sizeof kEndOfJournalWord});
+  if (read != true) return read;
+  return LoadLittleEndian<std::int16_t>(bytes_, kJournalStart) == kEndOfJournalWord;
+}
+
+std::optional<bool> SlotArea::Read(host::ByteRange slots) {
+  const std::optional<bool> present = IsPresent();
+  return present == true ? ReadPart(slots) : present;
 }
 
 std::optional<ChangeSet> SlotArea::ChangesFor(int station) const {
@@ -74,9 +79,12 @@ bool SlotArea::PublishEverything(int own_station) {
   return Write();
 }
 
-ByteSpan SlotArea::BytesOf(int station) {
-  const host::ByteRange slot = SlotOf(station);
-  return ByteSpan(bytes_).subspan(slot.offset, slot.length);
+ByteSpan SlotArea::BytesOf(host::ByteRange range) { return ByteSpan(bytes_).subspan(range.offset, range.length); }
+
+std::optional<bool> SlotArea::ReadPart(host::ByteRange range) {
+  const std::optional<std::size_t> count = dialog_.ReadUpTo(range.offset, BytesOf(range));
+  if (!count) return std::nullopt;
+  return *count == range.length;
 }
 
 bool SlotArea::Write() { return dialog_.WriteAt(kJournalStart, ByteView(bytes_).subspan(kJournalStart)); }

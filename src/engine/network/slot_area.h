@@ -35,8 +35,11 @@ class SlotArea {
   host::ByteRange Slots(int first, int last) const;
   host::ByteRange AllSlots() const { return Slots(0, highest_station_); }
 
-  /// Reads the area. False, without an error, when a journal or nothing stands in its place.
-  std::optional<bool> Read();
+  /// False, without an error, when a journal or nothing stands in the area's place.
+  std::optional<bool> IsPresent();
+
+  /// The same, and reads the slots that the caller has locked. A file server would refuse it those of another reader.
+  std::optional<bool> Read(host::ByteRange slots);
 
   // The next three work on what was read, which the caller's lock has kept true.
 
@@ -49,7 +52,11 @@ class SlotArea {
   bool PublishEverything(int own_station);
 
  private:
-  ByteSpan BytesOf(int station);
+  ByteSpan BytesOf(host::ByteRange range);
+  ByteSpan BytesOf(int station) { return BytesOf(SlotOf(station)); }
+
+  /// False when the file ends too soon.
+  std::optional<bool> ReadPart(host::ByteRange range);
   bool Write();
 
   EngineFile& dialog_;

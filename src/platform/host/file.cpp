@@ -81,7 +81,8 @@ Error File::Attach(Disposition disposition, Sharing sharing) {
 
 Result<std::size_t> File::ReadAt(std::uint64_t offset, ByteSpan buffer) const {
   std::size_t done = 0;
-  const Status status = Perform({.kind = CallKind::kRead, .path = path_, .offset = offset}, [&](const Call&) {
+  const Call call{.kind = CallKind::kRead, .path = path_, .offset = offset, .length = buffer.size()};
+  const Status status = Perform(call, [&](const Call&) {
     while (done < buffer.size()) {
       const ByteSpan rest = buffer.subspan(done);
       const auto position = static_cast<off_t>(offset + done);

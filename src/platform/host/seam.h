@@ -39,6 +39,7 @@ struct Call {
   std::string_view new_path;  ///< Of a rename.
   std::uint64_t offset = 0;   ///< Of a transfer or a lock; the new size of a truncation.
   ByteView data;              ///< Of a write.
+  std::uint64_t length = 0;   ///< Of a read.
 };
 
 class Interceptor {
