@@ -97,6 +97,45 @@ TEST_F(ReorganizeTest, ASaveFileCountsOnlyWithoutAWholeDataFile) {
   EXPECT_EQ(ReadBytes(paths_.data), data);
 }
 
+TEST_F(ReorganizeTest, TheFileThatHoldsTheRecordsIsToldFromACopyOfIt) {
+  using enum SaveFileState;
+  const std::string whole = ReadBytes(paths_.data);
+  const std::string cut = whole.substr(0, 300);
+  const auto without_keys = [&](int slots, int changed, std::size_t size) {
+    return Longs({-1, 0, slots, 40, 0, changed}) + whole.substr(24, size - 24);
+  };
+  const struct {
+    const char* what;
+    std::string data;
+    std::string save;
+    SaveFileState state;
+  } cases[] = {
+      {"half a copy", without_keys(0, 1, 200), whole, kHoldsData},
+      {"half a copy of a file that has lost its end", without_keys(0, 1, 200), cut, kHoldsData},
+      {"half a copy that another program left unmarked", without_keys(0, 0, 200), whole, kHoldsData},
+      {"the same, of a file without keys", without_keys(0, 0, 200), without_keys(9, 0, 400), kHoldsData},
+      {"half a move back from another drive", cut, whole, kHoldsData},
+      {"half a move to another drive", whole, cut, kLeftOver},
+      {"the same, of a file awaiting its rebuild", without_keys(9, 1, 400), without_keys(9, 1, 200), kLeftOver},
+      {"the start of that move", without_keys(9, 1, 400), "", kLeftOver},
+      {"an old save file beside a file without keys", without_keys(9, 0, 400), without_keys(4, 0, 200), kLeftOver},
+  };
+  for (const auto& [what, data, save, state] : cases) {
+    WriteFolder({{paths_.data, data}, {paths_.save, save}});
+    EXPECT_EQ(InspectSaveFile(name_), state) << what;
+  }
+}
+
+TEST_F(ReorganizeTest, NoOtherStationMayDiscardTheCopyWhileTheSaveFileGoes) {
+  std::optional<SaveFileState> state;
+  const ScopedInterceptor rival([&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
+    if (call.kind == host::CallKind::kDelete && call.path == paths_.save) state = InspectSaveFile(name_);
+    return proceed(call);
+  });
+  ASSERT_TRUE(ReorganizeFileblock(name_, 40, plan_));
+  EXPECT_EQ(state, SaveFileState::kInUse);
+}
+
 TEST_F(ReorganizeTest, ASaveFileOnAnotherDriveIsCopiedThereAndBack) {
   const TempFolder other_drive;
   FileblockName name = name_;

@@ -62,15 +62,17 @@ bool CopyRecords(EngineFile& source, DataFile& copy, const DataConversion& conve
   }
 }
 
-/// Ends with the copy and its name on disk.
-bool WriteCopy(const FileblockPaths& paths, const DataConversion& conversion, const ProgressCallback& progress) {
+/// Deletes the save file once the copy and its name are on disk. Until then one of the two is always open, so that no
+/// other station takes the work for a stopped one and discards the copy.
+bool ReplaceSaveFile(const FileblockPaths& paths, const DataConversion& conversion, const ProgressCallback& progress) {
   EngineFile source;
   DataFile copy;
   return source.Open(paths.save, Access::kRead, Sharing::kDenyAll) && DeleteIfPresent(paths.index) &&
          DeleteIfPresent(paths.dialog) &&
          copy.Create(paths.data, {.record_length = conversion.new_record_length, .changed = true}) &&
          CopyRecords(source, copy, conversion, progress) && copy.WriteHeader() && copy.Commit() &&
-         CommitFolderOf(paths.data) && copy.file().Close() && source.Close();
+         CommitFolderOf(paths.data) && source.Close() && DeleteFile(paths.save) && CommitFolderOf(paths.save) &&
+         copy.file().Close();
 }
 
 }  // namespace
@@ -90,13 +92,11 @@ bool CopyDataFile(const FileblockPaths& paths, const DataConversion& conversion,
   const bool resumed = *has_save;
   if (!CheckOldFile(resumed ? paths.save : paths.data, conversion.old_record_length)) return false;
   if (!resumed && !SaveOldDataFile(paths)) return false;
-  if (WriteCopy(paths, conversion, progress) && DeleteFile(paths.save)) return CommitFolderOf(paths.save);
+  if (ReplaceSaveFile(paths, conversion, progress)) return true;
 
   const KeepEngineResult keep;
-  // Whatever the failure was reported as, the copy goes only while the save file is seen to be there.
-  if (FileExists(paths.save) != true) return false;
   if (resumed) {
-    DeleteFile(paths.data);
+    DiscardCopy(paths);
   } else {
     PutSaveFileBack(paths);
   }

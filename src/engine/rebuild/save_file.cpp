@@ -14,12 +14,16 @@ struct Specimen {
   std::uint64_t size = 0;
   DataHeader header;  ///< All zeros when the file is shorter.
 
-  bool IsWhole() const {
-    return header.record_length >= kMinRecordLength && header.usage.IsPlausible() && size >= header.FileSize();
+  /// Whether this is what an interrupted move of `other` from one drive to another has left.
+  bool IsStartOf(const Specimen& other) const {
+    const bool same_header = header.Image() == other.header.Image();
+    return size < other.size && (size < DataHeader::kSize || (same_header && size < header.FileSize()));
   }
 
-  /// A restructure writes this header first, and keeps it until the save file is gone.
-  bool IsUnfinishedCopy() const { return header.key_count == 0 && (header.changed || header.record_length == 0); }
+  /// A restructure gives its copy no keys, and counts the records only at the end. Ours sets the changed flag too.
+  bool IsCopyOf(const Specimen& save) const {
+    return header.key_count == 0 && (header.changed || header.usage.slot_count == 0 || save.header.key_count > 0);
+  }
 };
 
 std::optional<Specimen> Examine(std::string_view path) {
@@ -40,17 +44,21 @@ SaveFileState StateOf(const FileblockPaths& paths) {
   if (save && !save->exists) return SaveFileState::kAbsent;
   const std::optional<Specimen> data = save ? Examine(paths.data) : std::nullopt;
   if (!data) return SaveFileState::kInUse;
-  if (!data->exists) return SaveFileState::kHoldsData;
-  // A data file that is cut short is what remains of an interrupted move back from another drive.
-  const bool cut_short = !data->IsWhole() && data->header.Image() == save->header.Image();
-  return save->IsWhole() && (data->IsUnfinishedCopy() || cut_short) ? SaveFileState::kHoldsData
-                                                                    : SaveFileState::kLeftOver;
+  if (!data->exists || data->IsStartOf(*save)) return SaveFileState::kHoldsData;
+  // The save file need not be sound: it may be its damage that the restructure was to mend.
+  const bool has_records = save->header.record_length >= kMinRecordLength && !save->IsStartOf(*data);
+  return has_records && data->IsCopyOf(*save) ? SaveFileState::kHoldsData : SaveFileState::kLeftOver;
 }
 
 }  // namespace
 
+bool engine::DiscardCopy(const FileblockPaths& paths) {
+  EngineFile save;
+  return save.Open(paths.save, host::Access::kRead, host::Sharing::kDenyAll) && DeleteIfPresent(paths.data);
+}
+
 bool engine::PutSaveFileBack(const FileblockPaths& paths) {
-  return DeleteIfPresent(paths.data) && MoveFile(paths.save, paths.data) && CommitFolderOf(paths.data);
+  return DiscardCopy(paths) && MoveFile(paths.save, paths.data) && CommitFolderOf(paths.data);
 }
 
 std::optional<DataFileInfo> ReadDataFileInfo(std::string_view path) {

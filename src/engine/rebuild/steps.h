@@ -15,7 +15,11 @@ bool RebuildIndexFile(const FileblockPaths& paths, const IndexPlan& plan, bool& 
 /// kReorganizationAborted when the callback says so.
 bool ReportProgress(const ProgressCallback& callback, const RebuildProgress& progress);
 
-/// Deletes what lies in the data file's place and moves the save file back there.
+/// Deletes what lies in the data file's place, but only while it holds the save file: without that, or with another
+/// station at work on it, the copy may be all that is left.
+bool DiscardCopy(const FileblockPaths& paths);
+
+/// The same, and moves the save file back.
 bool PutSaveFileBack(const FileblockPaths& paths);
 
 }  // namespace quorvel::engine
