@@ -40,9 +40,9 @@ bool IndexedFile::OpenFiles() {
 
 // Before anything else: a rebuild with another length than the file's own would shred every record.
 bool IndexedFile::CheckRecordLength(std::string_view path, std::int32_t length) {
-  const std::optional<DataFileInfo> info = ReadDataFileInfo(path);
-  if (info && info->record_length == length) return true;
-  if (info || EngineError() == ErrorNumber::kDataFileInconsistent) {
+  const std::optional<std::int32_t> stored = ReadRecordLength(path);
+  if (stored == length) return true;
+  if (stored || EngineError() == ErrorNumber::kDataFileInconsistent) {
     ShowMessageBox("Error", traits_.wrong_record_length);
   } else {
     ReportOpenFailure();

@@ -90,7 +90,6 @@ enum class ErrorNumber : std::int16_t {
   // Restructure and rebuild.
   kDataFileInconsistent = 10215,
   kDataFileNotFound = 10410,
-  kNoMemoryForBuffers = 10411,
   kSectionTooLong = 10412,
   kBrokenChain = 10415,
   kReorganizationAborted = 10460,

@@ -70,14 +70,8 @@ bool RestructureFileblock(const FileblockName& name, const DataConversion& conve
 bool ReorganizeFileblock(const FileblockName& name, std::int32_t record_length, const IndexPlan& plan,
                          const ProgressCallback& progress = {});
 
-struct DataFileInfo {
-  std::int32_t record_length = 0;
-  int key_count = 0;     ///< 0 too when a restructure was stopped before its rebuild.
-  bool changed = false;  ///< The indexes may be out of step.
-};
-
-/// Reads the header of a data or save file, given by its full path. kDataFileInconsistent when it is no such header.
-std::optional<DataFileInfo> ReadDataFileInfo(std::string_view path);
+/// From the header of a data or save file, given by its full path. kDataFileInconsistent when it has no such header.
+std::optional<std::int32_t> ReadRecordLength(std::string_view path);
 
 /// What a save file means.
 enum class SaveFileState {

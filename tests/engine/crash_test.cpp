@@ -83,7 +83,7 @@ class CrashTest : public EngineTest, public testing::WithParamInterface<Setting>
     People people;
     if (!people.Open(name_, GetParam().mode)) {
       ASSERT_EQ(EngineError(), ErrorNumber::kNeedsReindexing);
-      const int length = ReadDataFileInfo(paths_.data).value().record_length;
+      const int length = ReadRecordLength(paths_.data).value();
       ASSERT_TRUE(people.Resize(name_, length, length, GetParam().mode));
     }
     ASSERT_EQ(people.NumberOfKeys(), 2);

@@ -61,14 +61,14 @@ bool engine::PutSaveFileBack(const FileblockPaths& paths) {
   return DiscardCopy(paths) && MoveFile(paths.save, paths.data) && CommitFolderOf(paths.data);
 }
 
-std::optional<DataFileInfo> ReadDataFileInfo(std::string_view path) {
+std::optional<std::int32_t> ReadRecordLength(std::string_view path) {
   ClearEngineError();
   EngineFile file;
   if (!file.Open(path, host::Access::kRead, host::Sharing::kShared)) return std::nullopt;
   const std::optional<DataHeader> header = DataHeader::Read(file);
   if (!header && EngineError() != ErrorNumber::kReadError) return std::nullopt;
   if (!header || header->record_length < kMinRecordLength) return NothingBecause(ErrorNumber::kDataFileInconsistent);
-  return DataFileInfo{header->record_length, header->key_count, header->changed};
+  return header->record_length;
 }
 
 SaveFileState InspectSaveFile(const FileblockName& name) { return StateOf(PathsOf(name)); }
