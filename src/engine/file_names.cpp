@@ -37,7 +37,7 @@ FileblockName SplitFileblockName(std::string_view text) {
 
 void SetFileExtensions(FileExtensions extensions) { Extensions() = std::move(extensions); }
 
-const FileExtensions& CurrentFileExtensions() { return Extensions(); }
+FileExtensions CurrentFileExtensions() { return Extensions(); }
 
 std::string MakeFileName(std::string_view base, std::string_view extension) {
   return (host::FolderPart(base) + host::BaseName(base) + '.').append(extension);

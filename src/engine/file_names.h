@@ -34,7 +34,7 @@ struct FileExtensions {
 
 /// An operation reads the setting once, when it starts; an open fileblock does not depend on it.
 void SetFileExtensions(FileExtensions extensions);
-const FileExtensions& CurrentFileExtensions();
+FileExtensions CurrentFileExtensions();
 
 /// The path with this extension in place of its own.
 std::string MakeFileName(std::string_view base, std::string_view extension);

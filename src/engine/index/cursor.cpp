@@ -38,11 +38,6 @@ std::optional<Item> ItemAt(Index& index, TreePath& path) {
   return page->item(path.top().item);
 }
 
-std::strong_ordering Order(const Index& index, const Item& a, const Item& b) {
-  const std::strong_ordering by_key = a.key <=> b.key;
-  return by_key == 0 && index.header().description.duplicates ? a.ref <=> b.ref : by_key;
-}
-
 }  // namespace
 
 bool Cursor::FindKey(RecordRef& ref, const IndexKey& key) {
@@ -102,7 +97,9 @@ bool Cursor::StepBy(std::strong_ordering onward, const Move& move) {
     if (!from || !move(path)) return false;
     if (path.empty()) return true;
     const std::optional<Item> to = ItemAt(index_, path);
-    return to && (Order(index_, *to, *from) == onward || FailWith(ErrorNumber::kConsistencyEndangered));
+    if (!to) return false;
+    const std::strong_ordering order = index_.TargetOf(to->key, to->ref).CompareKeys(from->key.view(), from->ref);
+    return order == onward || FailWith(ErrorNumber::kConsistencyEndangered);
   });
 }
 

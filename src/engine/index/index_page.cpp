@@ -1,7 +1,6 @@
 #include "engine/index/index_page.h"
 
 #include <algorithm>
-#include <compare>
 
 namespace quorvel::engine {
 
@@ -22,10 +21,9 @@ IndexPage::Place IndexPage::Search(const Target& target) const {
   int high = count();
   while (low <= high) {
     const int middle = (low + high) / 2;
-    std::strong_ordering order = target.key <=> key(middle);
-    if (order == 0 && target.use_ref) order = target.ref <=> ref(middle);
-    if (order == 0) return {middle, true};
-    if (order < 0) {
+    const std::strong_ordering order = target.CompareKeys(key(middle), ref(middle));
+    if (std::is_eq(order)) return {middle, true};
+    if (std::is_lt(order)) {
       high = middle - 1;
     } else {
       low = middle + 1;
@@ -72,7 +70,7 @@ void IndexPage::Assign(const IndexPage& source, int i, int count) {
 }
 
 ByteSpan IndexPage::ItemsAfter(int i, int count) const {
-  return bytes_.subspan(ItemOffset(i + 1), static_cast<std::size_t>(count * (max_key_length_ + kItemOverhead)));
+  return bytes_.first(ItemOffset(i + count + 1)).subspan(ItemOffset(i + 1));
 }
 
 }  // namespace quorvel::engine

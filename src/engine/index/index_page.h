@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +26,12 @@ struct Target {
   std::string_view key;
   RecordRef ref = 0;
   bool use_ref = false;
+
+  /// Where it lies in relation to an item.
+  std::strong_ordering CompareKeys(std::string_view item_key, RecordRef item_ref) const {
+    const std::strong_ordering by_key = key <=> item_key;
+    return std::is_eq(by_key) && use_ref ? ref <=> item_ref : by_key;
+  }
 };
 
 /// A view of a B-tree page, which is the same in memory as on disk:
