@@ -37,7 +37,8 @@ std::unique_ptr<TDatabaseFile> TDatabaseFile::Open(std::string_view name) {
   const bool converting = IsDosDatabase(name);
   if (converting && AnsweredNo("Confirm", kConvertQuestion)) return nullptr;
   if (!database->IsAvailable() || (converting && !ConvertDosLayout(name))) return nullptr;
-  if (!database->InitBase() || !database->OpenFiles()) return nullptr;
+  // With the layout open this station is counted, so from here on nobody can take the layout lock.
+  if (!database->InitBase() || database->RefusedAsLayoutLocked() || !database->OpenFiles()) return nullptr;
   if (converting) EraseDosFiles(name);
   database->writes_settings_ = true;
   return database;

@@ -22,6 +22,8 @@ bool CheckAloneIn(const IndexedFile& file) {
   return false;
 }
 
+bool CheckAlone(const TDatabaseFile& database) { return CheckAloneIn(database) && CheckAloneIn(database.layout()); }
+
 }  // namespace
 
 std::unique_ptr<LayoutLock> LayoutLock::Take(TDatabaseFile& database) {
@@ -30,8 +32,11 @@ std::unique_ptr<LayoutLock> LayoutLock::Take(TDatabaseFile& database) {
         "Error", "Another user is currently modifying the database layout.  Please close the database and reopen it.");
     return nullptr;
   }
-  if (!CheckAloneIn(database) || !CheckAloneIn(database.layout()) || !database.LockLayout()) return nullptr;
-  return std::unique_ptr<LayoutLock>(new LayoutLock(database));
+  if (!CheckAlone(database) || !database.LockLayout()) return nullptr;
+  std::unique_ptr<LayoutLock> lock(new LayoutLock(database));
+  // Once more: a station that was opening just now is counted by this time, or has yet to look for the marker.
+  if (!CheckAlone(database)) return nullptr;
+  return lock;
 }
 
 LayoutLock::~LayoutLock() { database_.UnlockLayout(); }

@@ -1,5 +1,6 @@
 #include "database/database_test.h"
 #include "database/field_values.h"
+#include "database/layout_lock.h"
 #include "database/record_range.h"
 #include "database/reorganize_database.h"
 #include "support/child_process.h"
@@ -88,6 +89,42 @@ TEST_P(StationsTest, ARecordDeletedElsewhereIsPassedOverQuietly) {
   std::vector<std::string> tagged;
   for (RangeWalk walk(*database_, RecordRange::kTagged); walk.Next();) tagged.push_back(Name());
   EXPECT_THAT(tagged, ElementsAre("Adams"));
+}
+
+TEST_P(StationsTest, OpeningAndLockingTheLayoutAtOnceNeverBothSucceed) {
+  // The other station acts once this one has looked, and just before it opens or makes that file.
+  const auto let_in_before = [](ChildProcess& other, host::CallKind kind, const std::string& file) {
+    return ScopedInterceptor([&other, kind, file, due = true](const host::Call& call, const auto& proceed) mutable {
+      if (call.kind == kind && call.path == file && std::exchange(due, false)) {
+        other.Send();
+        other.Receive();
+      }
+      return proceed(call);
+    });
+  };
+  {
+    ChildProcess opener([](Channel& parent) {
+      parent.Receive();
+      const auto theirs = Open();
+      parent.Send();
+      parent.Receive();
+    });
+    const auto mine = Open();
+    const auto race = let_in_before(opener, host::CallKind::kCreate, File(".lay"));
+    boxes_.ExpectError(HasSubstr("other users accessing the database"));
+    EXPECT_FALSE(LayoutLock::Take(*mine));
+    EXPECT_FALSE(FilesIn(DataFolder).contains("people.lay"));
+  }
+  ChildProcess locker([](Channel& parent) {
+    parent.Receive();
+    const auto theirs = Open();
+    const auto lock = LayoutLock::Take(*theirs);
+    parent.Send();
+    parent.Receive();
+  });
+  const auto race = let_in_before(locker, host::CallKind::kOpen, File(".ldb"));
+  boxes_.ExpectError(HasSubstr("currently modifying the layout"));
+  EXPECT_FALSE(TDatabaseFile::Open(File(".dat")));
 }
 
 TEST_P(StationsTest, ReorganizeRefusesADatabaseThatIsOpenElsewhere) {
