@@ -25,7 +25,10 @@ int NumberOf(std::string_view part) { return IsAllDigits(part) ? TextToLongDef(p
 
 int TakeMonthOrDay(std::string_view& text) {
   const bool one_digit = text.size() > 1 && std::string_view("-./").find(text[1]) != std::string_view::npos;
-  return NumberOf(Take(text, one_digit ? 1 : 2, 1));
+  const std::size_t length = one_digit ? 1 : 2;
+  // Taking a digit for the separator would make the 11th of December out of "12011996".
+  if (text.size() > length && IsDigit(text[length])) return -1;
+  return NumberOf(Take(text, length, 1));
 }
 
 int YearOf(std::string_view part) {

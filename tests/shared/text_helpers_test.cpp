@@ -49,7 +49,8 @@ TEST(DateTextTest, ParseDateText) {
       {"2/29/00", {2000, 2, 29}},   {"1/1/50", {1950, 1, 1}},
   };
   for (const auto& [input, date] : dates) EXPECT_EQ(ParseDateText(input), text::ToDayNumber(date)) << input;
-  for (const char* input : {"0/5/96", "2/30/96", "1/5/xx", "1/5/9", "xx-Jan-96", "15-Jan-1996", "1996-01-05", ""}) {
+  for (const char* input :
+       {"0/5/96", "2/30/96", "1/5/xx", "1/5/9", "xx-Jan-96", "15-Jan-1996", "1996-01-05", "12011996", ""}) {
     EXPECT_EQ(ParseDateText(input), text::kNoDate) << input;
   }
 }

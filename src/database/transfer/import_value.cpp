@@ -1,7 +1,5 @@
 #include "database/transfer/import_value.h"
 
-#include <algorithm>
-
 #include "database/field_values.h"
 #include "platform/host/ascii.h"
 #include "platform/text/code_page.h"
@@ -21,9 +19,10 @@ bool PutImportedText(ByteSpan record, const TFieldRecord& field, std::string_vie
 
 bool PutImportedNumber(ByteSpan record, const TFieldRecord& field, std::string_view value) {
   if (value.empty()) return PutNumber(record, field, 0);
-  // Whatever stands before the number, such as a currency sign, is passed over.
-  value.remove_prefix(std::min(value.find_first_of("0123456789.-"), value.size()));
-  const std::optional<double> number = text::ParseReal(value);
+  // Whatever stands before the number, such as a currency sign, is passed over; a typographic minus must not be.
+  std::string plain = text::FromUtf8(value).text;
+  plain.erase(0, plain.find_first_of("0123456789.-"));
+  const std::optional<double> number = text::ParseReal(plain);
   if (number && PutNumber(record, field, *number)) return true;
   PutNumber(record, field, 0);
   return false;

@@ -147,12 +147,12 @@ TEST_F(TransferTest, ExportNeverOverwritesAFileOfAnOpenDatabase) {
 
 TEST_F(TransferTest, ImportsWhatASpreadsheetSaves) {
   EXPECT_EQ(ImportText("\xEF\xBB\xBFZoë,1/15/1996,Apt 4B,$12.50, true ,14:30\r\n\r\n"
-                       "\"Smith, John\",,“Jo”,,Y,\n"
+                       "\"Smith, John\",,“Jo”,−3,Y,\n"
                        "Gr\x94\xE1"
                        "e\x1A"),
             3);
   EXPECT_THAT(AllRows(*empty_), ElementsAre(Row{"Größe", "  -   -  ", "", "0.00", "No", "  :     "},
-                                            Row{"Smith, John", "  -   -  ", "\"Jo\"", "0.00", "No", "  :     "},
+                                            Row{"Smith, John", "  -   -  ", "\"Jo\"", "-3.00", "No", "  :     "},
                                             Row{"Zoë", "15-Jan-96", "Apt 4B", "12.50", "Yes", "02:30 pm"}));
 }
 
