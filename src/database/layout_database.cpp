@@ -101,6 +101,8 @@ std::vector<TFieldRecord> TLayoutDatabase::FieldsByColumn() const {
   std::ranges::copy_if(fields_, std::back_inserter(columns),
                        [](const TFieldRecord& field) { return field.browse_column >= 1; });
   std::ranges::stable_sort(columns, {}, &TFieldRecord::browse_column);
+  // Two fields claim one column after a change of the order that was cut short, or that met another station's.
+  for (std::int16_t number = 0; TFieldRecord & column : columns) column.browse_column = ++number;
   return columns;
 }
 

@@ -42,7 +42,7 @@ class TLayoutDatabase : public IndexedFile {
   /// Of the database's records.
   std::int32_t data_record_length() const { return RecordLengthFor(fields_); }
 
-  /// The fields of the browse columns 1, 2 and so on; a column that no field has is left out.
+  /// Copies of the fields that have a browse column, in that order, with the columns counted 1, 2 and so on.
   std::vector<TFieldRecord> FieldsByColumn() const;
 
   /// Reads the array anew. When that fails the array stays as it was.

@@ -62,6 +62,7 @@ TEST_F(ReportTest, EachTypeHasItsTextAndColumnsTheirOrder) {
 
   std::swap(database_->layout().field(1).browse_column, database_->layout().field(5).browse_column);
   database_->layout().field(3).column_width = 120;
+  database_->layout().field(4).browse_column = 3;  // Two fields that claim one column keep their own values.
   EXPECT_THAT(Print({.layout = kMatchBrowser, .page_header = false, .page_footer = false}).at(0).Lines(),
               ElementsAre("Active Born Notes Salary Name Start",
                           "Yes 15-Jan-96 first line second line 1234.50 Müller 09:30 am"));
