@@ -2,7 +2,6 @@
 
 #include "database/dos_conversion.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -112,8 +111,7 @@ std::string NextName(const std::string& name) {
 }
 
 std::string FreeName(std::string name, std::span<const TFieldRecord> fields) {
-  const auto key_of = [](const TFieldRecord& field) { return FieldNameKey(field.field_name); };
-  for (int attempt = 1; std::ranges::count(fields, FieldNameKey(name), key_of) > 0; ++attempt) {
+  for (int attempt = 1; FieldNameExists(fields, name); ++attempt) {
     name = NextName(name);
     if (name.size() <= kMaxKeyLength) continue;
     // What lies behind the length of a key tells no two names apart.

@@ -29,8 +29,7 @@ struct ShapeChange {
 std::string Quoted(std::string_view stored) { return "\"" + text::ToUtf8(stored) + "\""; }
 
 bool FieldNameTaken(const TLayoutDatabase& layout, std::string_view name) {
-  const auto key_of = [](const TFieldRecord& field) { return FieldNameKey(field.field_name); };
-  if (std::ranges::count(layout.fields(), FieldNameKey(name), key_of) == 0) return false;
+  if (!FieldNameExists(layout.fields(), name)) return false;
   ShowMessageBox("Error", "A field with the name " + Quoted(name) +
                               " already exists in the database.  Cannot add a duplicate field name.");
   return true;

@@ -92,4 +92,9 @@ std::int32_t RecordLengthFor(std::span<const TFieldRecord> fields) {
 
 IndexKey FieldNameKey(std::string_view name) { return text::UpperCase(name); }
 
+bool FieldNameExists(std::span<const TFieldRecord> fields, std::string_view name) {
+  const IndexKey key = FieldNameKey(name);
+  return std::ranges::any_of(fields, [&](const TFieldRecord& field) { return FieldNameKey(field.field_name) == key; });
+}
+
 }  // namespace quorvel

@@ -83,5 +83,6 @@ std::int32_t RecordLengthFor(std::span<const TFieldRecord> fields);
 
 /// Two fields of a database may not agree in this: the first 30 characters of their names, in upper case.
 IndexKey FieldNameKey(std::string_view name);
+bool FieldNameExists(std::span<const TFieldRecord> fields, std::string_view name);
 
 }  // namespace quorvel

@@ -1,7 +1,5 @@
 #include "database/layout_draft.h"
 
-#include <algorithm>
-
 #include "database/database_file.h"
 #include "database/field_changes.h"
 #include "database/field_defaults.h"
@@ -45,8 +43,7 @@ std::unique_ptr<TDatabaseFile> LayoutDraft::CreateDatabase(std::string_view file
 }
 
 bool LayoutDraft::CheckNameIsFree(const std::string& name) const {
-  const auto same_key = [&](const TFieldRecord& field) { return FieldNameKey(field.field_name) == FieldNameKey(name); };
-  if (std::ranges::none_of(fields_, same_key)) return true;
+  if (!FieldNameExists(fields_, name)) return true;
   ShowMessageBox("Error", "A field with the name \"" + text::ToUtf8(name) +
                               "\" already exists.  Cannot add a duplicate field name.");
   return false;

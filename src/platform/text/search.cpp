@@ -41,12 +41,4 @@ std::size_t SearchBoyerMoore(std::string_view buffer, std::string_view term, con
   return match_case ? Horspool(buffer, term, table, std::identity()) : Horspool(buffer, term, table, kInUpperCase);
 }
 
-std::size_t SearchPlain(std::string_view buffer, std::string_view term, bool match_case) {
-  if (term.empty()) return kNotFound;
-  if (match_case) return buffer.find(term);
-  const auto alike = [](char a, char b) { return UpperCase(a) == UpperCase(b); };
-  const auto found = std::search(buffer.begin(), buffer.end(), term.begin(), term.end(), alike);
-  return found == buffer.end() ? kNotFound : static_cast<std::size_t>(found - buffer.begin());
-}
-
 }  // namespace quorvel::text

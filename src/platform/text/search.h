@@ -19,7 +19,4 @@ SkipTable BuildSkipTable(std::string_view term);
 /// Boyer-Moore-Horspool. Returns the offset of the first occurrence.
 std::size_t SearchBoyerMoore(std::string_view buffer, std::string_view term, const SkipTable& table, bool match_case);
 
-/// From left to right, with no table.
-std::size_t SearchPlain(std::string_view buffer, std::string_view term, bool match_case);
-
 }  // namespace quorvel::text

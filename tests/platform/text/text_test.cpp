@@ -96,7 +96,6 @@ TEST(SearchTest, AgreesWithTheStandardSearch) {
     const std::size_t blind = UpperCase(buffer).find(UpperCase(term));
     ASSERT_EQ(SearchBoyerMoore(buffer, term, BuildSkipTable(term), true), buffer.find(term));
     ASSERT_EQ(SearchBoyerMoore(buffer, term, BuildSkipTable(UpperCase(term)), false), blind);
-    ASSERT_EQ(SearchPlain(buffer, term, false), blind);
   }
 }
 
