@@ -116,7 +116,7 @@ std::string FreeName(std::string name, std::span<const TFieldRecord> fields) {
     if (name.size() <= kMaxKeyLength) continue;
     // What lies behind the length of a key tells no two names apart.
     const std::string number = std::to_string(attempt);
-    name = name.substr(0, kMaxKeyLength - number.size()) + number;
+    name.replace(kMaxKeyLength - number.size(), std::string::npos, number);
   }
   return name;
 }

@@ -75,14 +75,14 @@ std::vector<TextLine> Paginator::SplitOff(int room) {
   const auto stays = [room](const TextLine& line) {
     return Top(line) <= 0 || Top(line) + LineHeight(line.font) <= room;
   };
-  const auto rest = std::ranges::stable_partition(lines, stays);
-  if (rest.empty()) return lines;
+  const auto rest = std::stable_partition(lines.begin(), lines.end(), stays);
+  if (rest == lines.end()) return lines;
 
-  const int cut = Top(*std::ranges::min_element(rest, {}, Top));
-  waiting_->lines.assign(rest.begin(), rest.end());
+  waiting_->lines.assign(rest, lines.end());
+  lines.erase(rest, lines.end());
+  const int cut = Top(*std::ranges::min_element(waiting_->lines, {}, Top));
   for (TextLine& line : waiting_->lines) line.top_left.ry() -= cut;
   waiting_->height -= cut;
-  lines.erase(rest.begin(), rest.end());
   return lines;
 }
 

@@ -23,7 +23,7 @@ std::string AskForPdfFile(QWidget* owner) {
   while (dialog.exec() == QDialog::Accepted) {
     QString name = dialog.selectedFiles().value(0);
     if (!name.endsWith(".pdf", Qt::CaseInsensitive)) name += ".pdf";
-    const std::string path = FromQt(name);
+    std::string path = FromQt(name);
     if (!host::GetInfo(path) || !AnsweredNo("Confirm", "The file " + path + " already exists.  Replace it?"))
       return path;
   }
