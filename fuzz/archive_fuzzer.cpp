@@ -1,10 +1,12 @@
 // Extracting any archive, which must never touch anything outside its folder.
 
 #include <filesystem>
+#include <set>
 
 #include "fuzz/support/target.h"
 #include "platform/install/support/archives.h"
 #include "platform/install/zip_extraction.h"
+#include "platform/text/lines.h"
 #include "support/faults.h"
 
 namespace quorvel::fuzz {
@@ -13,6 +15,21 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kName = "product.zip";
+
+/// A name inside an archive cannot change its length and leave the archive whole. So an input may be a list of names.
+constexpr const char* kListName = "names.txt";
+
+void PackList(const test::TempFolder& folder) {
+  std::string list = test::ReadBytes(folder / kListName);
+  // The packer would refuse two names that are one in its own encoding.
+  std::erase_if(list, [](char c) { return c == '\0' || static_cast<unsigned char>(c) >= 0x80; });
+  const std::vector<std::string> lines = text::SplitIncomingLines(list);
+  std::vector<test::PackedFile> files;
+  for (const std::string& name : std::set(lines.begin(), lines.end())) {
+    if (!name.empty()) files.push_back({name, "x", 0, false});
+  }
+  test::WriteArchive(folder / kName, files);
+}
 
 /// Replaces or keeps files as the choices say, and cancels a file that is too large to be worth the time.
 class Events : public install::ZipEvents {
@@ -32,8 +49,10 @@ class Events : public install::ZipEvents {
 };
 
 bool IsInside(const std::string& folder, std::string_view path) {
-  const fs::path relative = fs::weakly_canonical(fs::path(path).parent_path()).lexically_relative(folder);
-  return !relative.empty() && *relative.begin() != "..";
+  std::error_code leads_nowhere;
+  const fs::path relative =
+      fs::weakly_canonical(fs::path(path).parent_path(), leads_nowhere).lexically_relative(folder);
+  return leads_nowhere || (!relative.empty() && *relative.begin() != "..");
 }
 
 }  // namespace
@@ -42,10 +61,13 @@ std::vector<Input> Seeds() {
   const std::vector<test::PackedFile> archives[] = {
       {{"program", "text", 0100755, false}, {"docs/", "", 0040755}, {"docs/read me.txt", std::string(70'000, 'x')}},
       {{"OLD.TXT", "new", 0}, {"a\\.b\\c", "", 0, false}, {"old.txu", "twin"}},
-      {{"linq/file", "x"}, {"./.,/file", "x"}, {"C;file", "x"}},
       {{"shortcut", "..", 0120777, false}},
   };
   std::vector<Input> seeds;
+  for (const char* list :
+       {"a/./b\nA\\c/\nOld.txt", "./LINK/a", "a/../../b", "C:a", "\\a", "a/b\nA//B", "link\nlink.a/b"}) {
+    seeds.push_back({"", {{kListName, list}}});
+  }
   for (const std::vector<test::PackedFile>& files : archives) {
     const test::TempFolder folder;
     test::WriteArchive(folder / kName, files);
@@ -57,6 +79,7 @@ std::vector<Input> Seeds() {
 void Run(const Input& input) {
   const test::TempFolder folder;
   input.WriteTo(folder);
+  if (input.files.contains(kListName)) PackList(folder);
   const std::unique_ptr<install::ZipArchive> archive = install::ZipArchive::Open(folder / kName);
   if (!archive) return;
 

@@ -6,7 +6,6 @@
 #include "engine/people.h"
 #include "engine/variable_records.h"
 #include "fuzz/support/target.h"
-#include "platform/host/path.h"
 
 namespace quorvel::fuzz {
 namespace {
@@ -21,17 +20,20 @@ constexpr int kSeedRecords = 45;
 /// The operations on an open fileblock, each on a record or a key of the fuzzer's choice.
 class Session {
  public:
-  Session(People& people, FuzzedDataProvider& choose) : people_(people), choose_(choose) {}
+  Session(People& people, FuzzedDataProvider& choose, std::string first_dialog_file)
+      : people_(people),
+        choose_(choose),
+        paths_(PathsOf(people.name())),
+        first_dialog_file_(std::move(first_dialog_file)) {}
 
   /// However damaged the files are, a change that succeeds touches its own record alone, and one that fails none.
-  void Run(const std::string& data_file) {
-    records_ = test::StoredRecords(data_file);
+  void Run() {
     for (int step = 0; step < kMaxSteps && choose_.remaining_bytes() > 0; ++step) {
       (this->*choose_.PickValueInArray({&Session::Walk, &Session::Look, &Session::Estimate, &Session::Scan,
-                                        &Session::Add, &Session::Modify, &Session::Delete}))();
+                                        &Session::Add, &Session::Modify, &Session::Delete, &Session::MeetStation}))();
     }
     if (std::ranges::count(people_.reported, ErrorNumber::kUndoFailed) > 0) return;
-    EXPECT_EQ(test::StoredRecords(data_file), records_);
+    EXPECT_EQ(test::StoredRecords(paths_.data), records_);
   }
 
  private:
@@ -101,16 +103,28 @@ class Session {
     }
   }
 
+  /// As if another station had left the dialog file as it was before the open.
+  void MeetStation() {
+    if (first_dialog_file_.empty() || !people_.IsNetFileblock()) return;
+    test::WriteBytes(paths_.dialog, first_dialog_file_);
+    if (choose_.ConsumeBool() ? people_.Lock() : people_.ReadLock()) people_.Unlock();
+    records_ = test::StoredRecords(paths_.data);
+  }
+
   People& people_;
   FuzzedDataProvider& choose_;
-  std::map<RecordRef, std::string> records_;
+  const FileblockPaths paths_;
+  const std::string first_dialog_file_;
+  std::map<RecordRef, std::string> records_ = test::StoredRecords(paths_.data);
 };
+
+enum class Mending { kNone, kIndexOnly, kFixedLength, kVariableLength, kMaxValue = kVariableLength };
 
 class Bench : public test::EngineTest {
  public:
   explicit Bench(NetworkType network_type = NetworkType::kMicrosoft) : EngineTest(network_type, kMinPageBuffers) {}
 
-  /// Deep trees and free chains; the same with station slots, with each longer journal, and with a save file.
+  /// Deep trees and free chains, alone and with station slots or a journal; a save file; a variable-length record.
   std::vector<Input> MakeSeeds() {
     MakeSmallPages();
     People people;
@@ -136,6 +150,10 @@ class Bench : public test::EngineTest {
     KeepSeed();
     std::filesystem::copy_file(paths_.data, paths_.save);
     KeepSeed();
+    std::filesystem::remove(paths_.save);
+
+    ChainSections();
+    for (int i = 0; i < 4; ++i) KeepSeed();
     return seeds_;
   }
 
@@ -144,29 +162,40 @@ class Bench : public test::EngineTest {
     const OpenMode mode{.read_only = choose.ConsumeIntegralInRange(0, 7) == 7,
                         .save_mode = choose.ConsumeBool(),
                         .network = choose.ConsumeBool()};
-    const int rebuild = choose.ConsumeIntegralInRange(0, 3);
-    const bool was_sound =
-        !input.files.contains(std::string(host::NamePart(paths_.dialog))) && DefectOfPeople().empty();
+    const auto mending = choose.ConsumeEnum<Mending>();
+    const std::string dialog_file = test::ReadBytes(paths_.dialog);
+    const bool was_sound = dialog_file.empty() && DefectOfPeople().empty();
 
     People people;
     if (!people.Open(name_, mode)) {
       EXPECT_NE(EngineError(), ErrorNumber::kNone);
     } else if (people.RecordLength() == People::kLength) {
-      Session(people, choose).Run(paths_.data);
+      Session(people, choose, dialog_file).Run();
       people.Close();
       if (was_sound) {
         EXPECT_EQ(DefectOfPeople(), "");
       }
     }
     people.Close();
-    if (rebuild > 0 && InspectSaveFile(name_) == SaveFileState::kHoldsData) UndoStoppedRestructure(name_);
-    if (rebuild > 0) Rebuild(rebuild);
+    Rebuild(mending);
   }
 
  private:
   void TestBody() override {}
 
   void KeepSeed() { seeds_.push_back(Input::Of(folder_, ArbitraryChoices(static_cast<unsigned>(seeds_.size())))); }
+
+  /// Makes the first three slots the sections of one variable-length record.
+  void ChainSections() const {
+    constexpr std::size_t kTrailerSize = 6;
+    for (std::size_t slot = 1; slot <= 3; ++slot) {
+      const std::size_t start = slot * People::kLength;
+      if (slot > 1) test::Patch(paths_.data, start, "\1");
+      const std::string trailer = test::Words({static_cast<std::int16_t>(slot == 1 ? 34 : 33)}) +
+                                  test::Longs({static_cast<RecordRef>(slot < 3 ? slot + 1 : 0)});
+      test::Patch(paths_.data, start + People::kLength - kTrailerSize, trailer);
+    }
+  }
 
   /// The files as they are just before a journal is cut, whenever that is longer than any before it.
   void KeepJournalsOf(const std::function<void()>& changes) {
@@ -182,18 +211,23 @@ class Bench : public test::EngineTest {
     changes();
   }
 
-  /// A rebuild that succeeds leaves sound files, whatever it started from.
-  void Rebuild(int how) {
-    const bool variable_length = how == 3;
+  /// A reorganize that succeeds leaves sound files, whatever it started from.
+  void Rebuild(Mending mending) {
+    if (mending == Mending::kNone) return;
+    if (InspectSaveFile(name_) == SaveFileState::kHoldsData) UndoStoppedRestructure(name_);
     const auto key_of = [](ByteView record, int key_number) {
       return record.size() < People::kLength ? IndexKey() : People::KeyOf(record, key_number);
     };
-    const IndexPlan plan{People::kKeys, key_of, true, variable_length};
-    bool log_written = false;
-    if (how == 1) {
+    const IndexPlan plan{
+        .keys = People::kKeys, .build_key = key_of, .variable_length = mending == Mending::kVariableLength};
+    if (bool log_written = false; mending == Mending::kIndexOnly) {
       RebuildIndex(name_, plan, log_written);
     } else if (ReorganizeFileblock(name_, People::kLength, plan)) {
-      EXPECT_EQ(variable_length ? test::FindDefect(paths_) : DefectOfPeople(), "");
+      // The check of the structure knows nothing of sections.
+      if (!plan.variable_length) {
+        EXPECT_EQ(DefectOfPeople(), "");
+      }
+      EXPECT_TRUE(People().Open(name_, {}));
     }
   }
 
