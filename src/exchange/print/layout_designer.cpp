@@ -37,7 +37,7 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* owner, TDatabaseFile& database, std:
   setWindowTitle("Custom Print Layout (" + ReportTitle(database) + ")");
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   SetHelpContext(*this, HelpContext::kPrint);
-  resize(kWindowSize.boundedTo(screen()->availableSize()));
+  resize(kWindowSize.boundedTo(screen()->availableSize() * 0.9));
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins({});

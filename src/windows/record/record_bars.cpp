@@ -123,6 +123,9 @@ RecordSideBar::RecordSideBar(const RecordCommands& commands, QWidget* spinner) {
   fields->addWidget(spinner, 0, Qt::AlignHCenter);
   fields->addStretch();
   addWidget(layout_page);
+
+  // With smaller pictures all nine buttons fit a screen of 1080 lines at double scale.
+  for (QToolButton* button : default_page->findChildren<QToolButton*>()) button->setIconSize({20, 20});
 }
 
 RecordStatusBar::RecordStatusBar(const RecordCommands& commands)

@@ -38,7 +38,7 @@ PreviewWindow::PreviewWindow(QWidget* owner, const QPageLayout& layout, std::vec
   AddHelpButton();
   view_->findChild<QAbstractScrollArea*>()->setFocus();
   setWindowFlag(Qt::WindowMaximizeButtonHint);
-  resize(kWindowSize.boundedTo(screen()->availableSize()));
+  resize(kWindowSize.boundedTo(screen()->availableSize() * 0.9));
 }
 
 PreviewWindow::~PreviewWindow() = default;
