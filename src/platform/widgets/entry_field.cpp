@@ -55,12 +55,12 @@ void EntryField::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void EntryField::focusOutEvent(QFocusEvent* event) {
+  // Qt would drop the selection for the menu bar, where Cut and Copy are about to be chosen.
+  QFocusEvent for_popup(QEvent::FocusOut, Qt::PopupFocusReason);
+  if (event->reason() == Qt::MenuBarFocusReason) event = &for_popup;
   QLineEdit::focusOutEvent(event);
   // After a look at a menu or at another window the user goes on typing.
-  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason ||
-      event->reason() == Qt::ActiveWindowFocusReason) {
-    return;
-  }
+  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
   const bool acceptable = Complaint().empty();
   if (acceptable) Tidy();
   SetMarked(!acceptable);

@@ -55,9 +55,11 @@ Workspace::Workspace(QWidget* parent) : QMdiArea(parent) {
   // Closing a window uncovers the one that was in use before it.
   setActivationOrder(ActivationHistoryOrder);
   connect(this, &QMdiArea::subWindowActivated, this, &Workspace::Changed);
+  connect(this, &Workspace::Changed, this, &Workspace::SetFocusPolicies);
 }
 
 void Workspace::Add(MdiChild* child) {
+  auto* frame = new ChildFrame(child);
   windows_.append(child);
   connect(child, &MdiChild::CloseCommandChanged, this, &Workspace::Changed);
   connect(child, &MdiChild::Closed, this, [this, child] {
@@ -65,7 +67,6 @@ void Workspace::Add(MdiChild* child) {
     emit Changed();
   });
 
-  auto* frame = new ChildFrame(child);
   // Before it is added, which may maximize it already.
   frame->resize(RestoredSize(*window()));
   addSubWindow(frame);
@@ -117,6 +118,14 @@ void Workspace::ArrangeIcons() {
 void Workspace::MinimizeAll() {
   for (auto child = windows_.crbegin(); child != windows_.crend(); ++child) FrameOf(**child).showMinimized();
   ArrangeIcons();
+}
+
+// A click on a bar button falls to the frame, if that takes the focus on a click. This is what activates a window. In
+// the active one it would cost the editor its selection, just before Cut or Copy needs it.
+void Workspace::SetFocusPolicies() {
+  for (const MdiChild* const child : windows_) {
+    FrameOf(*child).setFocusPolicy(child == ActiveWindow() ? Qt::TabFocus : Qt::StrongFocus);
+  }
 }
 
 }  // namespace quorvel

@@ -37,6 +37,8 @@ class Workspace : public QMdiArea {
   void Changed();
 
  private:
+  void SetFocusPolicies();
+
   QList<MdiChild*> windows_;
 };
 

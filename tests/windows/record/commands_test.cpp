@@ -211,6 +211,17 @@ TEST_F(RecordCommandsTest, TheDescriptionBecomesTheCaptionAndIsKept) {
   EXPECT_EQ(window().windowTitle(), "Café & OKBtn 2");
 }
 
+TEST_F(RecordCommandsTest, AButtonOfAWindowInTheBackgroundServesThatWindow) {
+  Open();
+  const TDatabaseForm& people = window();
+  const std::string other = Show(MakeDatabase("other", SampleRows())).DatabaseName();
+  Choose("WindowTile");
+  QTest::mouseClick(&Child<QWidget>(people, "CloseDatabaseButton"), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(frame.workspace().windows().size(), 2);
+  EXPECT_EQ(frame.workspace().windows().back()->DatabaseName(), other);
+}
+
 TEST_F(RecordCommandsTest, TheCalendarLeavesAnEditAlone) {
   Open();
   Choose("Add1");

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include "database/field_values.h"
@@ -165,6 +166,22 @@ TEST_F(RecordEditing, TheTextCommandsServeTheFocusedEditor) {
   Choose("CutText1");
   EXPECT_EQ(Editor<QPlainTextEdit>(kNotes).toPlainText(), "");
   EXPECT_EQ(QApplication::clipboard()->text(), "AdamsAdams");
+}
+
+TEST_F(RecordEditing, TheSelectionSurvivesTheWayToAButtonOrAMenu) {
+  Open();
+  Choose("EditMenuItem");
+  Editor(kName).setSelection(1, 2);
+  QTest::mouseClick(&Child<QWidget>(window(), "CutTextButton"), Qt::LeftButton);
+  EXPECT_EQ(ShownName(), "Ams");
+  Editor(kName).setCursorPosition(2);
+  QTest::mouseClick(&Child<QWidget>(window(), "PasteTextButton"), Qt::LeftButton);
+  EXPECT_EQ(ShownName(), "Amdas");
+
+  Editor(kName).setSelection(0, 2);
+  frame.menuBar()->setFocus(Qt::MenuBarFocusReason);
+  Choose("CutText1");
+  EXPECT_EQ(ShownName(), "das");
 }
 
 TEST_F(RecordEditing, InsertDateAndTimeSuitTheFieldAndTheMode) {
