@@ -68,6 +68,8 @@ void TDatabaseForm::SetMode(RecordMode mode) {
   form_->FocusFirstField();
   top_bar_->SetLayoutCommand(layout ? commands_.save_layout : commands_.modify_layout);
   side_bar_->ShowLayoutPage(layout);
+  // In layout mode the menu has nothing to offer, and its letter is that of Delete Field.
+  edit_menu_->setTitle(layout ? "Edit" : "E&dit");
   EnableCommands();
 }
 
@@ -114,10 +116,11 @@ void TDatabaseForm::AddMenus() {
                                             {c.print, c.print_setup},
                                             {c.import_records, c.export_records},
                                             {c.database_options}});
-  Fill(AddMenu("EditMenu", "E&dit"), {{c.add, c.edit, c.delete_record},
-                                      {c.save, c.cancel},
-                                      {c.cut_text, c.copy_text, c.paste_text},
-                                      {c.copy_record, c.paste_record}});
+  edit_menu_ = AddMenu("EditMenu", "E&dit");
+  Fill(edit_menu_, {{c.add, c.edit, c.delete_record},
+                    {c.save, c.cancel},
+                    {c.cut_text, c.copy_text, c.paste_text},
+                    {c.copy_record, c.paste_record}});
   Fill(AddMenu("TaggedMenu", "Ta&gged"), {{c.delete_tagged, c.print_tagged}, {c.tag_all, c.untag_all}});
   Fill(AddMenu("LayoutMenu", "Layo&ut"),
        {{c.tab_order}, {c.modify_layout, c.save_layout}, {c.add_field, c.delete_field, c.field_properties}});

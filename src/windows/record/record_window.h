@@ -93,6 +93,7 @@ class TDatabaseForm : public MdiChild {
   RecordSideBar* side_bar_;
   TabSet* tabs_;
   RecordStatusBar* status_bar_;
+  QMenu* edit_menu_ = nullptr;
 };
 
 }  // namespace quorvel

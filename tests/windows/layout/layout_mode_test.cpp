@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 
 #include "fields/order_dialog.h"
 #include "shared/files.h"
@@ -139,6 +141,20 @@ TEST_F(LayoutModeTest, TheTabKeyFollowsANewTabOrder) {
   Push("CancelEditButton");
   Reopen();
   expect_new_order();
+}
+
+TEST_F(LayoutModeTest, NoLetterBelongsToTwoCommandsAtOnce) {
+  for (const char* const button : {"EditButton", "CancelEditButton", "LayoutButton", "LayoutButton"}) {
+    Push(button);
+    QStringList letters;
+    const auto add = [&](const QString& caption) { letters.append(QKeySequence::mnemonic(caption).toString()); };
+    for (const QAction* const menu : frame.menuBar()->actions()) add(menu->text());
+    for (const auto* const each : Window().findChildren<QAbstractButton*>()) {
+      if (each->isVisible() && each->isEnabled()) add(each->text());
+    }
+    letters.removeAll("");
+    EXPECT_EQ(letters.removeDuplicates(), 0) << "after " << button;
+  }
 }
 
 TEST_F(LayoutModeTest, LayoutModeAndOtherStationsExcludeEachOther) {
