@@ -3,6 +3,7 @@
 #include "database/database_file.h"
 #include "database/field_changes.h"
 #include "database/field_defaults.h"
+#include "database/upkeep/whole_database.h"
 #include "platform/text/code_page.h"
 #include "shared/messages.h"
 #include "shared/string_helpers.h"
@@ -38,7 +39,8 @@ std::unique_ptr<TDatabaseFile> LayoutDraft::CreateDatabase(std::string_view file
                                 FormatThousands(length) + ".  Please adjust your field lengths to fix this problem.");
     return nullptr;
   }
-  if (!TLayoutDatabase::WriteNew(file_name, fields_)) return nullptr;
+  // The name was free when the designing began, but another station may have taken it since.
+  if (!MakeRoomForDatabase(file_name) || !TLayoutDatabase::WriteNew(file_name, fields_)) return nullptr;
   return TDatabaseFile::Create(file_name, std::move(description));
 }
 

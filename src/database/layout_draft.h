@@ -29,7 +29,8 @@ class LayoutDraft {
   /// Asks first. The later fields move down by one number.
   [[nodiscard]] bool Delete(int number);
 
-  /// Writes the layout and makes an empty database for it. The draft stays, so a failure can be tried again.
+  /// Writes the layout and makes an empty database for it, asking first when that costs another one. The draft stays,
+  /// so a failure can be tried again.
   std::unique_ptr<TDatabaseFile> CreateDatabase(std::string_view file_name, std::string description) const;
 
  private:

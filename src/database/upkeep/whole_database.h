@@ -18,7 +18,7 @@ using HasWindow = std::function<bool(std::string_view name)>;
 void DeleteDatabase(std::string_view name);
 
 /// Frees the name for a new database, asking first when that costs an old one. False when the name cannot be used.
-[[nodiscard]] bool MakeRoomForDatabase(std::string_view name, const HasWindow& has_window);
+[[nodiscard]] bool MakeRoomForDatabase(std::string_view name, const HasWindow& has_window = {});
 
 struct RenameReport {
   std::vector<std::string> log;  ///< A line for each file: "OLD -> NEW SUCCESSFUL", or "FAILED".

@@ -154,6 +154,15 @@ TEST_F(LayoutEditorTest, WhereverTheDiskFillsUpDoneSaysSoAndCanBePressedAgain) {
   EXPECT_EQ(Form().fields().size(), 3U);
 }
 
+TEST_F(LayoutEditorTest, DoneAsksBeforeItReplacesADatabaseThatWasMadeMeanwhile) {
+  Add({});
+  const std::string path = MakeClosedDatabase("mine.dat");
+  boxes.ExpectQuestion(BoxType::kWarning, "The database " + path + " already exists.  Overwrite it?", Answer::kNo);
+  Push("DoneButton");
+  EXPECT_EQ(Active<TLayoutForm>().DatabaseName(), path);
+  EXPECT_EQ(test::AllRows(*TDatabaseFile::Open(path)).size(), 3U);
+}
+
 TEST_F(LayoutEditorTest, CancelAsksAndLeavesNoFile) {
   Add({});
   const char* const question =
