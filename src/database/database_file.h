@@ -16,6 +16,7 @@ class SearchTerm;
 
 /// One open database: its records, its layout, its settings, and the current record with its place in the sort order.
 ///
+/// It has at least one field: no data file can have records as short as those of an empty layout.
 /// An operation that fails has told the user why, unless its comment says "quietly".
 /// database_file.cpp opens and closes it, database_navigation.cpp moves about, database_changes.cpp changes records.
 class TDatabaseFile : public IndexedFile {

@@ -18,6 +18,7 @@ inline std::string DataFolder;
 enum FieldNameStyle : std::uint8_t { kFieldNameBold = 1, kFieldNameItalic = 2, kFieldNameUnderline = 4 };
 
 inline constexpr std::size_t kMaxHistoryEntries = 5;
+inline constexpr int kMaxDescriptionLength = 255;
 
 /// The program's settings, kept in quorvelw.ini.
 struct TQuorvelIniRecord {

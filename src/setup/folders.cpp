@@ -19,10 +19,7 @@ bool IsDriveRoot(std::string_view folder) {
 
 /// What the destination must not be but is; empty when it is fit.
 std::string ObjectionTo(std::string_view typed) {
-  const auto is = [real = install::RealPath(typed)](std::string_view folder) {
-    PathCode missing = PathCode::kNone;
-    return IsSameFile(real, folder, missing);
-  };
+  const auto is = [real = install::RealPath(typed)](std::string_view folder) { return IsSameFile(real, folder); };
   if (typed.empty() || IsDriveRoot(typed) || is("/") || is("C:\\")) return "a root directory";
   if (is(install::WindowsFolder())) return "the Windows directory";
   if (is(install::SystemFolder())) return "the Windows System directory";

@@ -51,6 +51,11 @@ bool IsSameFile(std::string_view first, std::string_view second, PathCode& path_
   return second_info && first_info->identity == second_info->identity;
 }
 
+bool IsSameFile(std::string_view first, std::string_view second) {
+  PathCode ignored = PathCode::kNone;
+  return IsSameFile(first, second, ignored);
+}
+
 CopyCode CopyFileData(std::string_view source, std::string_view target, ByteSpan buffer) {
   const host::Result<host::FileInfo> info = host::GetInfo(source);
   const host::Result<host::File> from = host::File::Open(source, host::Access::kRead, host::Sharing::kShared);

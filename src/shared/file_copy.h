@@ -28,6 +28,7 @@ enum class PathCode : std::uint8_t {
 
 /// Whether both names reach one file.
 bool IsSameFile(std::string_view first, std::string_view second, PathCode& path_code);
+bool IsSameFile(std::string_view first, std::string_view second);
 
 /// Copies a file through `buffer`, with its time and permissions, and forces the copy to disk (its folder is left to
 /// the caller). An existing target is overwritten in place, unless it is open or read-only. Every failure but

@@ -8,6 +8,7 @@
 #include "platform/host/path.h"
 #include "platform/host/places.h"
 #include "platform/text/trim.h"
+#include "shared/file_copy.h"
 #include "shared/file_names.h"
 #include "shared/files.h"
 #include "shared/messages.h"
@@ -16,12 +17,6 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kDataExtension = ".dat";
-
-bool IsSameFile(std::string_view a, std::string_view b) {
-  const host::Result<host::FileInfo> first = host::GetInfo(a);
-  const host::Result<host::FileInfo> second = host::GetInfo(b);
-  return first && second && first->identity == second->identity;
-}
 
 std::string FileOfArgument(const std::string& argument) {
   if (argument.find('/') == std::string::npos) return BuildFileName(argument, DataFolder, kDataExtension);

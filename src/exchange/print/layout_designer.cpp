@@ -42,7 +42,9 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* owner, TDatabaseFile& database, std:
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins({});
   grid->setSpacing(0);
-  grid->addWidget(MakeTopBar(std::move(show_about)), 0, 0, 1, 2);
+  grid->addWidget(
+      MakeInstructionBar("Arrange the fields the way they should appear on the printout.", std::move(show_about)), 0, 0,
+      1, 2);
   grid->addWidget(MakeSideBar(), 1, 0);
   grid->addWidget(form_, 1, 1);
   grid->addWidget(Named("Panel1", new QStatusBar), 2, 0, 1, 2);
@@ -51,16 +53,6 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* owner, TDatabaseFile& database, std:
   auto* surface = new DesignSurface(*form_, {.resize_check_boxes = true});
   surface->popup().addAction(MakeCommand(this, {.name = "Properties1", .menu = "Properties", .icon = "properties"},
                                          [this, surface] { EditProperties(surface->popup_field()); }));
-}
-
-QWidget* TPrintLayoutForm::MakeTopBar(std::function<void()> show_about) {
-  auto* bar = new TBackDrop(TDirection::bdLeft);
-  QAction* const about =
-      MakeCommand(this, {.button = "About", .icon = "about", .hint = "About Quorvel"}, std::move(show_about));
-  QHBoxLayout* const row = LayOutTopBar(*bar);
-  row->addWidget(MakeBarButton("AboutButton", about));
-  row->addWidget(MakeBarText("Arrange the fields the way they should appear on the printout."), 1);
-  return bar;
 }
 
 QWidget* TPrintLayoutForm::MakeSideBar() {

@@ -24,7 +24,6 @@ class TPrintLayoutForm : public QDialog {
   void done(int result) override;
 
  private:
-  QWidget* MakeTopBar(std::function<void()> show_about);
   QWidget* MakeSideBar();
 
   void AddFieldButtonClick();

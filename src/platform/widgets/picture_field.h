@@ -13,8 +13,6 @@ class PictureField : public EntryField {
  public:
   PictureField(text::PictureKind kind, std::string picture);
 
-  text::PictureKind kind() const { return kind_; }
-
   /// A day number or the seconds since midnight. An empty field stands for kNoDate or kNoTime.
   void SetValue(std::int32_t value);
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/qt_text.h"
+#include "shared/widgets/backdrop.h"
 
 namespace quorvel {
 namespace {
@@ -92,12 +93,19 @@ QVBoxLayout* LayOutSideBar(QWidget& bar) {
   return layout;
 }
 
-QLabel* MakeBarText(const QString& text) {
-  QLabel* const label = MakeHeading(text, 12);
+QWidget* MakeInstructionBar(const QString& instructions, std::function<void()> show_about) {
+  QLabel* const label = MakeHeading(instructions, 12);
   label->setWordWrap(true);
   label->setIndent(8);
   SetTextColor(*label, Qt::green);
-  return label;
+
+  auto* bar = Named("ControlPanel", new TBackDrop(TDirection::bdLeft));
+  QAction* const about =
+      MakeCommand(bar, {.button = "About", .icon = "about", .hint = "About Quorvel"}, std::move(show_about));
+  QHBoxLayout* const row = LayOutTopBar(*bar);
+  row->addWidget(MakeBarButton("AboutButton", about));
+  row->addWidget(label, 1);
+  return bar;
 }
 
 QLabel* MakeHeading(const QString& text, int pixel_size) {

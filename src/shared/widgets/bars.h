@@ -40,8 +40,8 @@ QToolButton* MakeSmallButton(const char* name, QAction* action);
 QHBoxLayout* LayOutTopBar(QWidget& bar);
 QVBoxLayout* LayOutSideBar(QWidget& bar);
 
-/// Lime instructions for a top bar.
-QLabel* MakeBarText(const QString& text);
+/// A top bar that holds the About button and instructions for the window.
+QWidget* MakeInstructionBar(const QString& instructions, std::function<void()> show_about);
 
 /// Bold plain text of a given height in pixels.
 QLabel* MakeHeading(const QString& text, int pixel_size);

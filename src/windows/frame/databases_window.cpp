@@ -1,7 +1,6 @@
 #include "windows/frame/databases_window.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
@@ -42,13 +41,8 @@ bool TQuorvelDatabasesForm::MayClose() {
 }
 
 QWidget* TQuorvelDatabasesForm::MakeTopBar() {
-  auto* bar = Named("ControlPanel", new TBackDrop(TDirection::bdLeft));
-  QHBoxLayout* const row = LayOutTopBar(*bar);
-  QAction* const about = MakeCommand(this, {.button = "About", .icon = "about", .hint = "About Quorvel"},
-                                     [this] { main_window().HelpAboutItemClick(); });
-  row->addWidget(MakeBarButton("AboutButton", about));
-  row->addWidget(MakeBarText("Click on the name of the database you want to open."), 1);
-  return bar;
+  return MakeInstructionBar("Click on the name of the database you want to open.",
+                            [this] { main_window().HelpAboutItemClick(); });
 }
 
 QWidget* TQuorvelDatabasesForm::MakeSideBar() {

@@ -18,7 +18,7 @@ TNewDatabaseForm::TNewDatabaseForm(QWidget* owner, HasWindow has_window)
       description_(Named("DatabaseDescriptionField", new QLineEdit)),
       templates_(Named("TemplateComboBox", new QComboBox)) {
   name_->SetPath(DataFolder);
-  description_->setMaxLength(255);
+  description_->setMaxLength(kMaxDescriptionLength);
   templates_->addItem("Custom");
   for (const std::string_view each : TemplateNames()) templates_->addItem(ToQt(each));
 
@@ -41,7 +41,7 @@ void TNewDatabaseForm::setVisible(bool visible) {
 
 std::string TNewDatabaseForm::name() const { return name_->path(); }
 
-std::string TNewDatabaseForm::description() const { return FromQt(description_->text()); }
+std::string TNewDatabaseForm::description() const { return FromQt(description_->displayText()); }
 
 std::optional<std::size_t> TNewDatabaseForm::template_index() const {
   if (templates_->currentIndex() == 0) return std::nullopt;

@@ -1,7 +1,6 @@
 #include "windows/layout/layout_editor.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
@@ -76,16 +75,10 @@ bool TLayoutForm::MayClose() {
 }
 
 QWidget* TLayoutForm::MakeTopBar() {
-  auto* bar = new TBackDrop(TDirection::bdLeft);
-  QHBoxLayout* const row = LayOutTopBar(*bar);
-  QAction* const about = MakeCommand(this, {.button = "About", .icon = "about", .hint = "About Quorvel"},
-                                     [this] { main_window().HelpAboutItemClick(); });
-  row->addWidget(MakeBarButton("AboutButton", about));
-  row->addWidget(MakeBarText("Use the buttons on the left side of the screen to add and delete fields from your "
-                             "database, or to change the properties of an existing field.  When you are finished "
-                             "creating your custom layout, click on Done."),
-                 1);
-  return bar;
+  return MakeInstructionBar(
+      "Use the buttons on the left side of the screen to add and delete fields from your database, or to change the "
+      "properties of an existing field.  When you are finished creating your custom layout, click on Done.",
+      [this] { main_window().HelpAboutItemClick(); });
 }
 
 QWidget* TLayoutForm::MakeSideBar(QMenu& menu) {

@@ -9,11 +9,6 @@
 #include "platform/widgets/qt_text.h"
 
 namespace quorvel {
-namespace {
-
-constexpr int kMaxDescriptionLength = 255;
-
-}  // namespace
 
 TDatabaseOptionsForm::TDatabaseOptionsForm(QWidget* owner, TDatIniRecord& settings)
     : Dialog(owner, "Database Options", HelpContext::kDatabaseOptions),
