@@ -44,8 +44,8 @@ TTabForm::TTabForm(QWidget* owner, TDatabaseFile& database, FieldOrder order)
 }
 
 void TTabForm::accept() {
-  std::vector<int> numbers;
-  for (int row = 0; row < list_->count(); ++row) numbers.push_back(list_->item(row)->data(kFieldNumberRole).toInt());
+  std::vector<int> numbers(list_->count());
+  for (int row = 0; row < list_->count(); ++row) numbers[row] = list_->item(row)->data(kFieldNumberRole).toInt();
   WriteFieldOrder(layout_, order_, numbers);
   Dialog::accept();
 }

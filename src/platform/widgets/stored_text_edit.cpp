@@ -21,7 +21,7 @@ std::string Storable(const QString& text) {
   return stored;
 }
 
-std::string InCase(std::string stored, LetterCase letter_case) {
+std::string InCase(const std::string& stored, LetterCase letter_case) {
   if (letter_case == LetterCase::kUpper) return text::UpperCase(stored);
   return letter_case == LetterCase::kLower ? text::LowerCase(stored) : stored;
 }

@@ -60,9 +60,8 @@ void TParentForm::CloseButtonClick() {
 }
 
 void TParentForm::FileCloseAllClick() {
-  const QList<MdiChild*> windows = workspace_->windows();
-  for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-    if (*window != databases_) (*window)->Close();
+  for (MdiChild* const window : workspace_->NewestFirst()) {
+    if (window != databases_) window->Close();
   }
 }
 

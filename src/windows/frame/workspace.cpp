@@ -116,7 +116,7 @@ void Workspace::ArrangeIcons() {
 }
 
 void Workspace::MinimizeAll() {
-  for (auto child = windows_.crbegin(); child != windows_.crend(); ++child) FrameOf(**child).showMinimized();
+  for (const MdiChild* const child : NewestFirst()) FrameOf(*child).showMinimized();
   ArrangeIcons();
 }
 

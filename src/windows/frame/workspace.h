@@ -20,6 +20,8 @@ class Workspace : public QMdiArea {
 
   /// In the order in which they were added.
   const QList<MdiChild*>& windows() const { return windows_; }
+  /// A copy, so the children may close while it is gone through.
+  QList<MdiChild*> NewestFirst() const { return {windows_.rbegin(), windows_.rend()}; }
   /// It stays the active one while a dialog or another program has the keyboard. May be null.
   MdiChild* ActiveWindow() const;
   /// The child that shows the database of this data file, however the path is spelled; null when none does.
