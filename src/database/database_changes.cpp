@@ -5,6 +5,11 @@
 #include "shared/messages.h"
 
 namespace quorvel {
+namespace {
+
+std::size_t HashOf(ByteView record) { return std::hash<std::string_view>()(AsText(record)); }
+
+}  // namespace
 
 bool TDatabaseFile::IsDuplicateRecord() {
   if (!ProgramSettings.duplicate_record_checking) return false;
@@ -50,7 +55,8 @@ bool TDatabaseFile::DeleteCurrent() {
 }
 
 bool TDatabaseFile::DeleteByRef(RecordRef reference) {
-  if (!ReadRecord(reference, incoming_) || !DeleteRecord(reference, incoming_)) {
+  if (!ReadRecord(reference, incoming_) || !CheckStillAsTagged(reference, incoming_) ||
+      !DeleteRecord(reference, incoming_)) {
     ReportConflict();
     return false;
   }
@@ -58,11 +64,29 @@ bool TDatabaseFile::DeleteByRef(RecordRef reference) {
   return true;
 }
 
+void TDatabaseFile::SetTagged(RecordRef reference, bool tagged) {
+  UpdateRecordList(tag_list_, reference, tagged);
+  hashes_when_tagged_.erase(reference);
+  if (!tagged || !IsNetFileblock()) return;
+  // A record that cannot be read now matches nothing later.
+  const bool is_current = reference == position_.reference;
+  const bool known = is_current || ReadRecord(reference, incoming_);
+  hashes_when_tagged_[reference] = known ? HashOf(is_current ? as_read_ : incoming_) : 0;
+}
+
+bool TDatabaseFile::CheckStillAsTagged(RecordRef reference, ByteView stored) {
+  const auto noted = hashes_when_tagged_.find(reference);
+  if (noted == hashes_when_tagged_.end() || !IsRecordInList(tag_list_, reference) || !IsRecordInUse(stored))
+    return true;
+  return noted->second == HashOf(stored) || FailWith(ErrorNumber::kRecordModified);
+}
+
 void TDatabaseFile::AdoptStored(RecordRef reference) {
   as_read_ = record_;
   position_.reference = reference;
   position_.key_text = CurrentKey(sort_key());
   AlignIndex();
+  if (IsRecordInList(tag_list_, reference)) SetTagged(reference, true);
 }
 
 /// Tells the user about a failed change. True when it was another station's doing, and what is stored has been read.
@@ -81,7 +105,7 @@ bool TDatabaseFile::ReportConflict() {
 }
 
 void TDatabaseFile::ForgetRecord(RecordRef reference) {
-  UpdateRecordList(tag_list_, reference, false);
+  SetTagged(reference, false);
   UpdateRecordList(search_results_, reference, false);
 }
 

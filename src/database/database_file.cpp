@@ -108,7 +108,10 @@ bool TDatabaseFile::Reopen() {
   SizeBuffers();
   if (!OpenFiles()) return false;
   // An empty database has no record to read.
-  return ReadCurrent() || EngineErrorClass() == ErrorClass::kNotFound;
+  if (!ReadCurrent() && EngineErrorClass() != ErrorClass::kNotFound) return false;
+  // The tagged records may have a new shape, and new references.
+  for (const RecordRef reference : tag_list_) SetTagged(reference, true);
+  return true;
 }
 
 bool TDatabaseFile::LockLayout() {

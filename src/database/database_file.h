@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/indexed_file.h"
@@ -120,8 +121,11 @@ class TDatabaseFile : public IndexedFile {
   /// Moves on to the next record. A record that another station has changed stays, and is read again.
   bool DeleteCurrent();
 
-  /// Without moving. A record that is gone already counts as deleted.
+  /// Without moving. A record that is gone already counts as deleted. One that another station has changed since
+  /// SetTagged stays: it may be a new record in the slot of the one that was tagged.
   bool DeleteByRef(RecordRef reference);
+
+  void SetTagged(RecordRef reference, bool tagged);
 
  protected:
   explicit TDatabaseFile(std::string_view name);
@@ -155,6 +159,7 @@ class TDatabaseFile : public IndexedFile {
 
   /// Makes the working buffer, which has just been stored under this reference, the current record.
   void AdoptStored(RecordRef reference);
+  bool CheckStillAsTagged(RecordRef reference, ByteView stored);
   bool ReportConflict();
   void ForgetRecord(RecordRef reference);
 
@@ -162,6 +167,7 @@ class TDatabaseFile : public IndexedFile {
   TDatIniRecord settings_;
   bool writes_settings_ = false;
   RecordList tag_list_;
+  std::unordered_map<RecordRef, std::size_t> hashes_when_tagged_;
   RecordList search_results_;
 
   TRecordPosition position_;

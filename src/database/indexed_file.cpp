@@ -77,7 +77,7 @@ void IndexedFile::ReportOpenFailure() {
   ShowEngineError();
   // The engine's text blames other stations, which is no help when the files or their folder are read-only.
   const auto reason = static_cast<host::Error>(EngineDosError());
-  if (reason != host::Error::kAccessDenied && reason != host::Error::kDiskFull) return;
+  if (reason != host::Error::kAccessDenied) return;
   ShowMessageBox(" Error! ",
                  "The file " + file_name_ + " could not be opened.  " + std::string(host::ErrorText(reason)));
 }

@@ -2,6 +2,7 @@
 
 #include "database/settings.h"
 #include "engine/engine.h"
+#include "platform/host/result.h"
 #include "shared/messages.h"
 
 namespace quorvel {
@@ -65,8 +66,10 @@ void UseLayoutExtensions() { SetFileExtensions({"LDB", "LIX", "LDI", "LSV", "LMG
 void ShowEngineError() {
   // Timers go on while the box is up, and may call the engine.
   const KeepEngineResult keep;
-  ShowMessageBox("Error",
-                 "Error # " + std::to_string(static_cast<int>(EngineError())) + ", " + ErrorText(EngineError()));
+  std::string message = "Error # " + std::to_string(static_cast<int>(EngineError())) + ", " + ErrorText(EngineError());
+  // None of the engine's texts says so, and it is the one cause that the user can easily remove.
+  if (static_cast<host::Error>(EngineDosError()) == host::Error::kDiskFull) message += "  (The disk is full.)";
+  ShowMessageBox("Error", message);
 }
 
 }  // namespace quorvel

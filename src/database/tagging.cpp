@@ -43,7 +43,7 @@ void TagAllRecords(TDatabaseFile& database) {
   RangeWalk walk(database, RecordRange::kAll);
   RecordProgress progress("Tagging All Records", walk.total());
   while (walk.done() < kMaxTaggedAtOnce && walk.Next()) {
-    UpdateRecordList(database.tag_list(), database.current_reference(), true);
+    database.SetTagged(database.current_reference(), true);
     if (!progress.Step()) return;
   }
 }

@@ -54,6 +54,22 @@ class StationsTest : public PeopleTest, public ::testing::WithParamInterface<boo
 
 INSTANTIATE_TEST_SUITE_P(, StationsTest, ::testing::Bool());
 
+TEST_P(StationsTest, ATagDoesNotDeleteTheRecordThatTookItsPlace) {
+  database_ = Open();
+  for (const RecordRef reference : {1, 2, 3}) database_->SetTagged(reference, true);
+  ASSERT_TRUE(database_->ReadByRef(3) && SaveNote());
+  const auto theirs = Open();
+  ASSERT_TRUE(theirs->DeleteByRef(kMueller) && theirs->DeleteByRef(2));
+  ASSERT_EQ(AddRow(*theirs, {"Newcomer"}), 2);
+
+  boxes_.ExpectError(kModified);
+  EXPECT_FALSE(database_->DeleteByRef(2));
+  EXPECT_TRUE(database_->DeleteByRef(kMueller) && database_->DeleteByRef(3));
+  EXPECT_THAT(Column(*database_, 1), ElementsAre("Newcomer"));
+  database_->SetTagged(2, true);
+  EXPECT_TRUE(database_->DeleteByRef(2));
+}
+
 TEST_P(StationsTest, SavingOverAChangeShowsTheOtherVersion) {
   OpenAndLetAnotherStation(Rename);
   boxes_.ExpectError(kModified);

@@ -234,8 +234,7 @@ void TBrowseForm::ChooseRecord() {
 void TBrowseForm::ToggleTag(bool move_down) {
   const RecordRef reference = browser_->CurrentPlace().ref;
   if (!browser_->IsReady() || reference == 0) return;
-  RecordList& tags = database_.tag_list();
-  UpdateRecordList(tags, reference, !IsRecordInList(tags, reference));
+  database_.SetTagged(reference, !IsRecordInList(database_.tag_list(), reference));
   if (move_down) browser_->MoveByOne(ScanDirection::kForward);
   browser_->Refresh();
 }

@@ -166,7 +166,7 @@ void TDatabaseForm::SaveLayout1Click() {
 
 void TDatabaseForm::TaggedCheckBoxClick(bool checked) {
   if (database_->current_reference() == 0) return status_bar_->tagged().setChecked(false);
-  UpdateRecordList(database_->tag_list(), database_->current_reference(), checked);
+  database_->SetTagged(database_->current_reference(), checked);
 }
 
 void TDatabaseForm::TabSet1Change(QChar letter) {

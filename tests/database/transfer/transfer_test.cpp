@@ -207,7 +207,7 @@ TEST_F(TransferTest, TheUserCanStopAtAnyPoint) {
   EXPECT_EQ(ImportText("a\nb\na\nnever\n"), 1);
   {
     const test::Fault fault(test::FullDisk());
-    boxes_.ExpectError(StartsWith("Error # 10075"));
+    boxes_.ExpectError("Error # 10075, File write error  (The disk is full.)");
     boxes_.ExpectQuestion(BoxType::kConfirmation, "Line 1 could not be imported.  Continue importing records?",
                           Answer::kNo);
     EXPECT_EQ(Import(*people_), 0);
