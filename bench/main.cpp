@@ -1,6 +1,7 @@
 // quorvel-bench [--records N]: the same work through our engine and database layer, and through SQLite.
 //
-// Each line gives a row's name, our microseconds per record, SQLite's, and the ratio of the two.
+// Each line gives a row's name, our microseconds per record, SQLite's, and the ratio of the two. The row filter-shared
+// compares a filtered browse view on a network with the same view on a station alone.
 
 #include <charconv>
 #include <cstdio>
@@ -42,6 +43,12 @@ std::optional<std::size_t> RecordCount(const std::vector<std::string_view>& argu
   return count;
 }
 
+void Print(const char* row_name, Measurement time) {
+  std::printf("%-13s %10.2f %10.2f %7.2f\n", row_name, time.ours.count(), time.baseline.count(),
+              time.ours / time.baseline);
+  std::fflush(stdout);
+}
+
 void RunRows(std::size_t record_count) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / ("quorvel-bench-" + std::to_string(std::random_device()()));
@@ -52,13 +59,11 @@ void RunRows(std::size_t record_count) {
   });
 
   Require(InitEngine(NetworkType::kNone, kPageBuffers) == kPageBuffers, "the engine did not start");
-  Bench bench{folder / "", RandomRecords(record_count)};
-  for (const Row& row : kRows) {
-    const Measurement time = row.measure(bench);
-    std::printf("%-12s %10.2f %10.2f %7.2f\n", row.name, time.ours.count(), time.sqlite.count(),
-                time.ours / time.sqlite);
-    std::fflush(stdout);
+  {
+    Bench bench{folder / "", RandomRecords(record_count)};
+    for (const Row& row : kRows) Print(row.name, row.measure(bench));
   }
+  Print("filter-shared", MeasureSharedFilter(folder / "address.dat", record_count));
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ struct Bench {
   std::unique_ptr<TDatabaseFile> database;  ///< The same records with a layout, from the row "import" on.
 };
 
-/// The time for one record.
+/// The time for one record: ours, and that of the same work done another way, through SQLite unless the row says
+/// otherwise.
 struct Measurement {
   Duration ours{};
-  Duration sqlite{};
+  Duration baseline{};
 };
 
 Measurement PerRecord(Measurement total, std::size_t records);
@@ -43,5 +44,9 @@ Measurement MeasureDurableAdd(Bench& bench);
 Measurement MeasureImport(Bench& bench);
 Measurement MeasureSearch(Bench& bench);
 Measurement MeasureExport(Bench& bench);
+
+/// With the bench's fileblocks closed: a view of one record among all in the database that "import" made, on a network
+/// against with none. It leaves the engine started, with no network.
+Measurement MeasureSharedFilter(const std::string& file_name, std::size_t records);
 
 }  // namespace quorvel::bench

@@ -19,7 +19,7 @@ Measurement AddInTurns(Store& ours, Store& sqlite, std::span<const Fields> recor
         store.Add(fields);
     };
     total.ours += TimeOf([&] { add_to(ours); });
-    total.sqlite += TimeOf([&] { add_to(sqlite); });
+    total.baseline += TimeOf([&] { add_to(sqlite); });
   }
   return PerRecord(total, records.size());
 }

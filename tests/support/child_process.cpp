@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -39,6 +40,11 @@ void Channel::Send(int value) const { ::send(socket_, &value, sizeof value, MSG_
 int Channel::Receive() const {
   int value = 0;
   return ::recv(socket_, &value, sizeof value, MSG_WAITALL) == sizeof value ? value : -1;
+}
+
+bool Channel::HasMessage() const {
+  pollfd waiting{.fd = socket_, .events = POLLIN};
+  return ::poll(&waiting, 1, 0) == 1;
 }
 
 ChildProcess::ChildProcess(const std::function<void(Channel&)>& body) {

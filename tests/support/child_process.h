@@ -16,6 +16,9 @@ class Channel {
   /// Waits for the other side's Send; -1 when that side has ended.
   int Receive() const;
 
+  /// Whether a Receive would return at once.
+  bool HasMessage() const;
+
  protected:
   int socket_;
 };

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/host/clock.h"
+
 namespace quorvel {
 namespace {
 
@@ -14,8 +16,11 @@ constexpr int kStepTries = 33;
 constexpr int kLockTries = 5;
 constexpr auto kRetryPause = 30ms;
 
-// A long fill gives the other stations a chance to write.
+// A long fill gives the other stations a chance to write: once it has held the read lock for a while and over a number
+// of rows, it lets the lock go for as long again. Counting time as well as rows keeps a filter that rejects row after
+// row, quickly, from spending nearly all of the fill asleep.
 constexpr int kRowsPerLock = 64;
+constexpr auto kLockHold = 50ms;
 constexpr auto kRelockPause = 50ms;
 
 template <typename Step>
@@ -119,11 +124,13 @@ RowResult TFileblockRowModel::ReadRowRecord(RecordRef ref) {
 RowResult TFileblockRowModel::ReadLock() {
   const RowResult result = Retry(kLockTries, [&] { return ReadLockFileblock(fileblock_); });
   owns_lock_ = result == kRowOk;
+  locked_at_ = host::MonotonicTime();
   return result;
 }
 
 RowResult TFileblockRowModel::RenewLockWhenDue() {
   if (!owns_lock_ || ++rows_since_relock_ < kRowsPerLock) return kRowOk;
+  if (host::MonotonicTime() - locked_at_ < kLockHold) return kRowOk;
   rows_since_relock_ = 0;
   if (!UnlockFileblock(fileblock_)) return EngineErrorClass();
   EngineDelay(kRelockPause);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,7 +46,8 @@ struct KeyLimits {
 enum class FilterVerdict { kAccept, kReject, kGiveUp };
 
 /// Reads a browser's rows straight from the engine, in the order of one index, within key limits and through a filter.
-/// Lock conflicts are waited out for about a second.
+/// Lock conflicts are waited out for about a second. On a network, a long fill lets its read lock go for a moment after
+/// every 50 ms and 64 rows, so that the other stations can write meanwhile.
 class TFileblockRowModel {
  public:
   /// Key number 0 is the order of the records' references, in which the limits do not apply.
@@ -93,6 +95,7 @@ class TFileblockRowModel {
   std::vector<std::uint8_t> record_;
   bool owns_lock_ = false;
   int rows_since_relock_ = 0;
+  std::chrono::milliseconds locked_at_{};
 };
 
 }  // namespace quorvel

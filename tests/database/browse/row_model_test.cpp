@@ -7,12 +7,14 @@
 #include "database/browse/browser_row_model.h"
 #include "database/field_values.h"
 #include "database/support/sample_database.h"
+#include "platform/host/clock.h"
 #include "support/scripted_user.h"
 
 namespace quorvel {
 namespace {
 
 using enum ScanDirection;
+using namespace std::chrono_literals;
 using Places = std::vector<RowPlace>;
 
 /// A browser on one station's database, and a second station that changes it.
@@ -179,7 +181,11 @@ TEST_F(RowModelTest, AFewRowsAreSpreadOverTheWholeThumb) {
 
 TEST_F(RowModelTest, RenewsItsOwnLockButNeverTheCallers) {
   for (int i = 0; i < 130; ++i) AddRandomName();
-  model_.SetFilter([](RecordRef) { return FilterVerdict::kReject; });
+  // A millisecond a row: long enough a fill to let the lock go after every 64 rows.
+  model_.SetFilter([](RecordRef) {
+    host::Sleep(1ms);
+    return FilterVerdict::kReject;
+  });
   int unlocks = 0;
   const test::ScopedInterceptor counter([&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
     unlocks += call.kind == host::CallKind::kUnlock;

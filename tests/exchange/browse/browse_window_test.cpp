@@ -9,6 +9,8 @@
 #include "browse_fixture.h"
 #include "fields/order_dialog.h"
 #include "fields/sort_dialog.h"
+#include "platform/host/clock.h"
+#include "platform/host/scope_guard.h"
 #include "platform/widgets/radio_group.h"
 #include "support/child_process.h"
 
@@ -16,6 +18,7 @@ namespace quorvel::test {
 namespace {
 
 using ::testing::HasSubstr;
+using namespace std::chrono_literals;
 
 class BrowseWindowTest : public BrowseTest {
  protected:
@@ -158,13 +161,17 @@ TEST_F(BrowseWindowTest, APlaceOrAColumnThatCannotBeUsedGivesWay) {
   EXPECT_EQ(browser().header().sectionSize(1), database->layout().field(1).field_width);
 }
 
-/// On a network a filtered fill pauses for the other stations, and so is long enough to serve events.
+/// On a network a long filtered fill pauses for the other stations, and serves events meanwhile.
 class SharedBrowseTest : public BrowseTest {
  protected:
   SharedBrowseTest() : BrowseTest(NetworkType::kMicrosoft) {}
 
-  /// Shows the tagged records, with the user doing something in the middle of that fill.
+  /// Shows the tagged records, with the user doing something in the middle of that fill. Each row takes a millisecond,
+  /// as on a slow machine, so that a few hundred make a long fill.
   void FilterWhile(const std::function<void()>& meanwhile) {
+    const QMetaObject::Connection slow_rows =
+        QObject::connect(&browser(), &TRecordBrowser::ShowFilterWorking, [] { host::Sleep(1ms); });
+    const ScopeGuard fast_again([&] { QObject::disconnect(slow_rows); });
     bool acted = false;
     const auto act = [&] {
       EXPECT_TRUE(Child<QWidget>(*window, "CancelPanel").isVisible());
