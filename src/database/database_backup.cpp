@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "database/file_set.h"
 #include "database/settings.h"
@@ -19,6 +20,9 @@ constexpr std::string_view kSaveExtension = ".sav";
 constexpr std::array<std::string_view, 8> kExtensions = {".dat", kSaveExtension, ".ix",  ".dia",
                                                          ".ini", ".ldb",         ".lix", ".ldi"};
 
+/// Of a copy that is not whole yet.
+constexpr std::string_view kPartialExtension = ".tmp";
+
 /// These are only right for the very data file that they were written with.
 constexpr std::array<std::string_view, 4> kIndexAndDialogExtensions = {".ix", ".dia", ".lix", ".ldi"};
 
@@ -28,7 +32,7 @@ bool ReportCopyError(CopyCode code, PathCode path_code = PathCode::kNone) {
 }
 
 bool CopyWhole(const std::string& source, const std::string& target) {
-  const std::string partial = target + ".tmp";
+  const std::string partial = target + std::string(kPartialExtension);
   PathCode path_code = PathCode::kNone;
   CopyCode code = CopyFileChecked(source, partial, path_code);
   if (code == CopyCode::kCopied && !host::Rename(partial, target)) code = CopyCode::kTargetNotCreated;
@@ -41,20 +45,56 @@ bool CommitNames(std::string_view folder) {
   return host::CommitFolder(folder) || ReportCopyError(CopyCode::kWriteFailed);
 }
 
+std::string JobFile(std::string_view name, std::string_view folder) {
+  return host::Join(folder, host::NamePart(FileOfDatabase(name, kBackupJobExtension)));
+}
+
+host::Timestamp ModifiedTime(std::string_view path) {
+  const host::Result<host::FileInfo> info = host::GetInfo(path);
+  return info ? info->modified : host::Timestamp();
+}
+
 }  // namespace
 
 std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_view name) {
   std::string folder_name;
-  if (!MakeTempDirectory(DataFolder, folder_name)) {
+  std::optional<LockFile> job;
+  if (MakeTempDirectory(DataFolder, folder_name))
+    job = LockFile::Create(JobFile(name, host::Join(DataFolder, folder_name)));
+  if (!job) {
+    static_cast<void>(RemoveDirIfPresent(host::Join(DataFolder, folder_name)));
     ShowMessageBox("Error", "Could not create temporary directory for backup database.");
     return std::nullopt;
   }
-  DatabaseBackup backup(name, host::Join(DataFolder, folder_name));
+  DatabaseBackup backup(name, host::Join(DataFolder, folder_name), std::move(*job));
   if (!backup.CopyFilesIn()) return std::nullopt;
   return backup;
 }
 
-DatabaseBackup::DatabaseBackup(std::string_view name, std::string folder) : name_(name), folder_(std::move(folder)) {}
+std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
+  std::vector<DatabaseBackup> stopped;
+  const host::Result<std::vector<std::string>> entries = host::ListFolder(DataFolder);
+  for (const std::string& entry : entries ? *entries : std::vector<std::string>()) {
+    const std::string folder = host::Join(DataFolder, entry);
+    if (!IsTempDirectoryName(entry)) continue;
+    // What a backup that was stopped before its lock file was made leaves. One in use is never empty for long.
+    static_cast<void>(host::RemoveFolder(folder));
+    if (!IsFile(JobFile(name, folder))) continue;
+    std::optional<LockFile> job = LockFile::TakeOver(JobFile(name, folder));
+    if (!job) continue;
+    DatabaseBackup& backup = stopped.emplace_back(DatabaseBackup(name, folder, std::move(*job)));
+    std::ranges::copy_if(kExtensions, std::back_inserter(backup.copied_),
+                         [&](std::string_view extension) { return IsFile(backup.Copy(extension)); });
+  }
+  std::ranges::sort(stopped, std::ranges::greater(),
+                    [](const DatabaseBackup& backup) { return ModifiedTime(backup.folder_); });
+  return stopped;
+}
+
+DatabaseBackup::DatabaseBackup(std::string_view name, std::string folder, LockFile job)
+    : name_(name), folder_(std::move(folder)), job_(std::move(job)) {}
+
+bool DatabaseBackup::IsWhole() const { return IsFile(Copy(".ldb")); }
 
 std::string DatabaseBackup::WhereItIs() const {
   return "A copy of the database as it was before has been kept in the directory " + folder_ + ".";
@@ -67,10 +107,21 @@ bool DatabaseBackup::RestoreDatabaseFiles() {
 }
 
 bool DatabaseBackup::DeleteDatabaseBackup() {
-  for (const std::string_view extension : copied_) EraseFile(Copy(extension));
+  // The layout goes first, so that a deletion that is cut short leaves no folder that looks whole.
+  for (const std::string_view extension : kExtensions | std::views::reverse) {
+    if (!EraseFile(Copy(extension)) || !EraseFile(Copy(extension).append(kPartialExtension))) return false;
+  }
+  if (job_ && !job_->Erase()) return false;
+  job_.reset();
   if (RemoveDirIfPresent(folder_)) return true;
   ShowMessageBox("Error", "The backup directory " + folder_ + " could not be deleted.");
   return false;
+}
+
+bool DatabaseBackup::Keep() {
+  const bool erased = !job_ || job_->Erase();
+  job_.reset();
+  return erased;
 }
 
 std::string DatabaseBackup::Original(std::string_view extension) const { return FileOfDatabase(name_, extension); }

@@ -5,17 +5,29 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/lock_file.h"
+
 namespace quorvel {
 
 /// A copy of a closed database's files in a new folder inside the data folder. The folder outlives the object unless it
 /// is deleted. Every failure is told to the user.
 ///
 /// A file takes its name only once it is whole, on the way in and on the way back, and the records are copied before
-/// the layout. So a folder that holds the layout holds the database, wherever the process was stopped.
+/// the layout and deleted after it. So a folder that holds the layout holds the database, wherever the process was
+/// stopped. Until the work that made the backup has ended, the folder also holds a lock file (kBackupJobExtension):
+/// one that nobody holds tells the next station that the work was cut short.
 class DatabaseBackup {
  public:
   /// `name` is the path of the data file. The copy is on disk when this returns it.
   static std::optional<DatabaseBackup> BackupDatabaseFiles(std::string_view name);
+
+  /// The backups of this database whose work was cut short, the newest first, each with its lock file taken over.
+  static std::vector<DatabaseBackup> FindStopped(std::string_view name);
+
+  const std::string& folder() const { return folder_; }
+
+  /// Whether the folder holds the database; else the backup was stopped before it was done, or while it was deleted.
+  bool IsWhole() const;
 
   /// A sentence that names the folder, for a message after which the user may need it.
   std::string WhereItIs() const;
@@ -25,8 +37,11 @@ class DatabaseBackup {
 
   bool DeleteDatabaseBackup();
 
+  /// The work has ended well, and the user keeps the copy.
+  bool Keep();
+
  private:
-  DatabaseBackup(std::string_view name, std::string folder);
+  DatabaseBackup(std::string_view name, std::string folder, LockFile job);
 
   std::string Original(std::string_view extension) const;
   std::string Copy(std::string_view extension) const;
@@ -36,6 +51,7 @@ class DatabaseBackup {
 
   std::string name_;
   std::string folder_;
+  std::optional<LockFile> job_;
   std::vector<std::string_view> copied_;  ///< Extensions.
 };
 

@@ -7,6 +7,7 @@
 #include "database/field_values.h"
 #include "database/file_set.h"
 #include "database/search_term.h"
+#include "database/stopped_work.h"
 #include "database/storage.h"
 #include "shared/files.h"
 #include "shared/installed.h"
@@ -60,9 +61,7 @@ TDatabaseFile::~TDatabaseFile() {
 }
 
 // Before the layout is opened, since that would make one for a database that does not exist.
-bool TDatabaseFile::IsAvailable() const {
-  return !RefusedAsBeingRebuilt(FileOfDatabase(file_name(), ".sav")) && !RefusedAsMissing() && !RefusedAsLayoutLocked();
-}
+bool TDatabaseFile::IsAvailable() const { return SettleStoppedWork(file_name()) && !RefusedAsMissing(); }
 
 bool TDatabaseFile::RefusedAsMissing() const {
   if (IsFile(file_name())) return false;
@@ -71,7 +70,8 @@ bool TDatabaseFile::RefusedAsMissing() const {
 }
 
 bool TDatabaseFile::RefusedAsLayoutLocked() const {
-  if (!IsFile(FileOfDatabase(file_name(), kLayoutLockExtension))) return false;
+  const std::string marker = FileOfDatabase(file_name(), kLayoutLockExtension);
+  if (!IsFile(marker) || !LockFile::IsHeld(marker)) return false;
   ShowMessageBox("Error", "Another user is currently modifying the layout for this database.  Please try again later.");
   return true;
 }
@@ -114,14 +114,16 @@ bool TDatabaseFile::Reopen() {
   return true;
 }
 
-bool TDatabaseFile::LockLayout() {
-  if (CreateLockFile(FileOfDatabase(file_name(), kLayoutLockExtension))) return true;
-  ShowMessageBox(
-      "Error!", "The layout database could not be locked for modification.  Please close this database and reopen it.");
-  return false;
+std::optional<LockFile> TDatabaseFile::LockLayout() {
+  const std::string marker = FileOfDatabase(file_name(), kLayoutLockExtension);
+  std::optional<LockFile> lock = IsFile(marker) ? LockFile::TakeOver(marker) : LockFile::Create(marker);
+  if (!lock) {
+    ShowMessageBox("Error!",
+                   "The layout database could not be locked for modification.  Please close this database and reopen "
+                   "it.");
+  }
+  return lock;
 }
-
-void TDatabaseFile::UnlockLayout() { EraseFile(FileOfDatabase(file_name(), kLayoutLockExtension)); }
 
 void TDatabaseFile::ClearRecord() {
   std::ranges::fill(record_, 0);

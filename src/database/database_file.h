@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "database/layout_database.h"
 #include "database/record_list.h"
 #include "database/settings.h"
+#include "shared/lock_file.h"
 
 namespace quorvel {
 
@@ -39,9 +41,9 @@ class TDatabaseFile : public IndexedFile {
   RecordList& tag_list() { return tag_list_; }
   RecordList& search_results() { return search_results_; }
 
-  /// Makes the marker that keeps other stations out while the layout is changed, and removes it.
-  bool LockLayout();
-  void UnlockLayout();
+  /// Makes the marker that keeps other stations out while the layout is changed, or takes over one that a stopped
+  /// station left. Nothing, after a message, when that fails.
+  std::optional<LockFile> LockLayout();
 
   // Around a change of the record's shape; see field_changes.h.
 

@@ -15,6 +15,9 @@ inline constexpr std::array<std::string_view, 11> kDatabaseExtensions = {".dat",
 /// Marks a database whose layout somebody is changing.
 inline constexpr std::string_view kLayoutLockExtension = ".lay";
 
+/// Marks a backup folder whose work has not ended yet.
+inline constexpr std::string_view kBackupJobExtension = ".job";
+
 /// `database` is the path of any of its files. The result has its name in lower case.
 std::string FileOfDatabase(std::string_view database, std::string_view extension);
 

@@ -1,9 +1,11 @@
 #include "database/indexed_file.h"
 
 #include "database/storage.h"
+#include "engine/reorganize.h"
 #include "platform/host/result.h"
 #include "platform/host/scope_guard.h"
 #include "shared/files.h"
+#include "shared/lock_file.h"
 #include "shared/messages.h"
 #include "shared/progress.h"
 
@@ -106,9 +108,18 @@ bool IndexedFile::ShowProgress(const RebuildProgress& progress) {
 }
 
 bool IndexedFile::RefusedAsBeingRebuilt(std::string_view save_file) {
-  if (!IsFile(save_file)) return false;
-  ShowMessageBox(" Error! ", "The database is currently being rebuilt by another user.  Please try again later.");
+  if (!IsFile(save_file) || !LockFile::IsHeld(save_file)) return false;
+  ShowMessageBox(" Error! ", kBeingRebuilt);
   return true;
+}
+
+bool IndexedFile::UndoStoppedRebuild(std::string_view save_file) {
+  if (!IsFile(save_file)) return true;
+  traits_.use_extensions();
+  if (InspectSaveFile(file_name_) == SaveFileState::kLeftOver) return EraseFile(save_file);
+  if (UndoStoppedRestructure(file_name_)) return true;
+  ShowEngineError();
+  return false;
 }
 
 }  // namespace quorvel

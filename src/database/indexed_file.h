@@ -22,6 +22,9 @@ struct TRecordPosition {
 ///
 /// Each failure is reported once, by the operation that met it. The operations inherited from TFileblockObject report
 /// nothing: their caller shows ShowEngineError.
+inline constexpr std::string_view kBeingRebuilt =
+    "The database is currently being rebuilt by another user.  Please try again later.";
+
 class IndexedFile : public TFileblockObject {
  public:
   /// The full path, with the file's own name in lower case.
@@ -55,8 +58,12 @@ class IndexedFile : public TFileblockObject {
   /// Runs a Reorganize or a Restructure under a status display.
   bool ShowStatus(std::string_view caption, const std::function<bool()>& rebuild);
 
-  /// Tells the user and returns true when the save file of a rebuild exists.
+  /// Tells the user and returns true while a station is rebuilding the file from this save file. One that a stopped
+  /// rebuild left is no refusal: see UndoStoppedRebuild and SettleStoppedWork.
   static bool RefusedAsBeingRebuilt(std::string_view save_file);
+
+  /// Puts back the save file of a rebuild that was stopped, if there is one. The index is then to be rebuilt.
+  bool UndoStoppedRebuild(std::string_view save_file);
 
  private:
   bool OfferRebuild();

@@ -57,8 +57,10 @@ TLayoutDatabase::TLayoutDatabase(std::string file_name)
                    .rebuild_failed = "The field layout index could not be rebuilt!"}) {}
 
 std::unique_ptr<TLayoutDatabase> TLayoutDatabase::Init(std::string_view name, bool create) {
-  if (RefusedAsBeingRebuilt(FileOfDatabase(name, ".lsv"))) return nullptr;
+  const std::string save_file = FileOfDatabase(name, ".lsv");
+  if (RefusedAsBeingRebuilt(save_file)) return nullptr;
   std::unique_ptr<TLayoutDatabase> layout(new TLayoutDatabase(FileOfDatabase(name, ".ldb")));
+  if (!layout->UndoStoppedRebuild(save_file)) return nullptr;
   const bool opened = create || IsMissing(layout->file_name()) ? layout->CreateFiles() : layout->OpenFiles();
   if (!opened || !layout->LoadFields()) return nullptr;
   layout->First();

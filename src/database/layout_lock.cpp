@@ -27,18 +27,20 @@ bool CheckAlone(const TDatabaseFile& database) { return CheckAloneIn(database) &
 }  // namespace
 
 std::unique_ptr<LayoutLock> LayoutLock::Take(TDatabaseFile& database) {
-  if (IsFile(FileOfDatabase(database.file_name(), kLayoutLockExtension))) {
+  if (LockFile::IsHeld(FileOfDatabase(database.file_name(), kLayoutLockExtension))) {
     ShowMessageBox(
         "Error", "Another user is currently modifying the database layout.  Please close the database and reopen it.");
     return nullptr;
   }
-  if (!CheckAlone(database) || !database.LockLayout()) return nullptr;
-  std::unique_ptr<LayoutLock> lock(new LayoutLock(database));
+  if (!CheckAlone(database)) return nullptr;
+  std::optional<LockFile> marker = database.LockLayout();
+  if (!marker) return nullptr;
+  std::unique_ptr<LayoutLock> lock(new LayoutLock(std::move(*marker)));
   // Once more: a station that was opening just now is counted by this time, or has yet to look for the marker.
   if (!CheckAlone(database)) return nullptr;
   return lock;
 }
 
-LayoutLock::~LayoutLock() { database_.UnlockLayout(); }
+LayoutLock::~LayoutLock() { marker_.Erase(); }
 
 }  // namespace quorvel

@@ -2,15 +2,17 @@
 
 #include <memory>
 
+#include "shared/lock_file.h"
+
 namespace quorvel {
 
 class TDatabaseFile;
 
-/// The right to change the layout of an open database. While it exists no other station can open that database.
+/// The right to change the layout of an open database. While it exists no other station can open that database; should
+/// this station be stopped, the next one to open the database takes the marker over.
 class LayoutLock {
  public:
   /// Nothing, and a message, when another station has the database open or has locked its layout.
-  /// The database object must outlive the lock; its files may be closed by then.
   static std::unique_ptr<LayoutLock> Take(TDatabaseFile& database);
 
   LayoutLock(const LayoutLock&) = delete;
@@ -18,9 +20,9 @@ class LayoutLock {
   ~LayoutLock();
 
  private:
-  explicit LayoutLock(TDatabaseFile& database) : database_(database) {}
+  explicit LayoutLock(LockFile marker) : marker_(std::move(marker)) {}
 
-  TDatabaseFile& database_;
+  LockFile marker_;
 };
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include "database/field_values.h"
 #include "database/file_set.h"
 #include "database/reorganizers.h"
+#include "database/stopped_work.h"
 #include "database/storage.h"
 #include "platform/host/file.h"
 #include "shared/files.h"
@@ -50,11 +51,16 @@ class TReorganizeWithBackup final : public Reorganizer {
       return false;
     }
     *keep_out = {};
-    if (!AnsweredNo("Confirm", "Do you want to delete the backup database created earlier?")) {
+    if (AnsweredNo("Confirm", "Do you want to delete the backup database created earlier?")) {
+      backup->Keep();
+    } else {
       backup->DeleteDatabaseBackup();
     }
     return true;
   }
+
+  /// Starts again from the save file of a Reorganize that was cut short, which is a backup in itself.
+  bool Finish() { return ReadLayout() && SettleSaveFile() && RewriteRecords(); }
 
  private:
   std::string File(std::string_view extension) const { return FileOfDatabase(file_name(), extension); }
@@ -73,8 +79,9 @@ class TReorganizeWithBackup final : public Reorganizer {
       ReportRefusal("It is open here or at another workstation.  Please close it and try again.");
       return false;
     }
+    if (!SettleStoppedWork(file_name())) return false;
     const bool resuming = SaveFile() == SaveFileState::kHoldsData;
-    if ((!resuming && RefusedAsMissing()) || RefusedAsLayoutLocked()) return false;
+    if (!resuming && RefusedAsMissing()) return false;
     // Reading a layout that is not there would make an empty one.
     if (IsMissing(File(".ldb")) && IsMissing(File(".lsv"))) {
       ReportRefusal("The file " + File(".ldb") + " does not exist!");
@@ -106,5 +113,7 @@ class TReorganizeWithBackup final : public Reorganizer {
 }  // namespace
 
 bool ReorganizeDatabase(std::string_view name) { return TReorganizeWithBackup(name).RunWithBackup(); }
+
+bool FinishStoppedReorganize(std::string_view name) { return TReorganizeWithBackup(name).Finish(); }
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #include "shared/files.h"
 
-#include "platform/host/file.h"
+#include <algorithm>
+#include <cctype>
+
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 #include "shared/messages.h"
@@ -45,17 +47,6 @@ bool EraseFile(std::string_view name) {
   return false;
 }
 
-bool CreateLockFile(std::string_view name) {
-  host::Result<host::File> file = host::File::CreateNew(name);
-  if (!file) return false;
-  if (!file->Close()) {
-    ShowMessageBox("Error!", "An error occurred attempting to close an atomic lock file.");
-    return false;
-  }
-  SetReadOnly(name);
-  return true;
-}
-
 bool MakeTempDirectory(std::string_view parent, std::string& name) {
   // Making the folder is the test, so two stations never get the same one.
   for (unsigned number = 1; number <= kLastTempNumber; ++number) {
@@ -64,6 +55,15 @@ bool MakeTempDirectory(std::string_view parent, std::string& name) {
     if (made.error() != host::Error::kFileExists) return static_cast<bool>(made);
   }
   return false;
+}
+
+bool IsTempDirectoryName(std::string_view name) {
+  constexpr std::string_view kPrefix = "TEMP";
+  if (name.size() != kPrefix.size() + 4 || !name.starts_with(kPrefix)) return false;
+  const std::string_view digits = name.substr(kPrefix.size());
+  return digits != "0000" && std::ranges::all_of(digits, [](char c) {
+           return std::isxdigit(static_cast<unsigned char>(c)) && !std::islower(static_cast<unsigned char>(c));
+         });
 }
 
 bool RemoveDirIfPresent(std::string_view path) { return !IsDirectory(path) || host::RemoveFolder(path); }

@@ -19,12 +19,11 @@ void SetReadOnly(std::string_view name);
 /// Deletes a file, read-only or not, and tells the user when it cannot. True when no such file is left.
 bool EraseFile(std::string_view name);
 
-/// Makes an empty read-only file, unless the name is taken. Of several stations exactly one succeeds.
-/// EraseFile releases the lock.
-[[nodiscard]] bool CreateLockFile(std::string_view name);
-
 /// Makes the first free folder of TEMP0001 to TEMPFFFF in `parent`; `name` receives its name alone.
 [[nodiscard]] bool MakeTempDirectory(std::string_view parent, std::string& name);
+
+/// Whether MakeTempDirectory can have made a folder of this name.
+bool IsTempDirectoryName(std::string_view name);
 
 /// Removes an empty folder. True when no such folder is left.
 [[nodiscard]] bool RemoveDirIfPresent(std::string_view path);

@@ -143,9 +143,12 @@ TEST_P(InterruptionsTest, TheUserCancels) {
 }
 
 // A killed process leaves nothing but its files, so one run that notes them at each change stands for every kill.
+// The next open mends what it left, with the user's Yes.
 TEST_P(InterruptionsTest, TheProcessIsKilled) {
-  std::set<std::pair<Files, Files>> states;
-  const auto note = [&] { states.emplace(FilesIn(DataFolder), IsDirectory(Backup()) ? FilesIn(Backup()) : Files()); };
+  std::set<std::pair<Files, std::optional<Files>>> states;
+  const auto note = [&] {
+    states.emplace(FilesIn(DataFolder), IsDirectory(Backup()) ? std::optional(FilesIn(Backup())) : std::nullopt);
+  };
   const auto watch = [&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
     if (call.kind == host::CallKind::kWrite) {
       host::Call torn = call;
@@ -167,11 +170,18 @@ TEST_P(InterruptionsTest, TheProcessIsKilled) {
 
   for (auto [files, backup] : states) {
     files.erase("TEMP0001");
+    // The program changes fields in layout mode, whose marker is left too.
+    if (GetParam().operation != Operation::kReorganize) files.emplace("people.lay", "");
     ResetDataFolder(files);
-    ASSERT_TRUE(host::MakeFolder(Backup()));
-    for (const auto& [name, bytes] : backup) WriteBytes(Backup() + "/" + name, bytes);
-    ExpectNothingLost();
-    ASSERT_FALSE(HasFailure());
+    if (backup) {
+      ASSERT_TRUE(host::MakeFolder(Backup()));
+      for (const auto& [name, bytes] : *backup) WriteBytes(Backup() + "/" + name, bytes);
+    }
+    EXPECT_THAT(Read(), ::testing::Optional(::testing::AnyOf(old_, new_)));
+    EXPECT_THAT(
+        station_.folder().Names(),
+        ::testing::Each(::testing::Not(::testing::AnyOf("people.sav", "people.lsv", "people.lay", "TEMP0001"))));
+    ASSERT_FALSE(HasFailure()) << ::testing::PrintToString(files);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "database/database_test.h"
 #include "database/record_range.h"
 #include "shared/files.h"
+#include "shared/lock_file.h"
 #include "support/child_process.h"
 
 namespace quorvel::test {
@@ -28,11 +29,13 @@ class OpenTest : public PeopleTest {
 };
 
 TEST_F(OpenTest, EachRefusalHasItsMessageAndTouchesNothing) {
+  // A marker counts while a station holds it.
+  std::optional<LockFile> held;
   const std::pair<std::function<void()>, std::string> cases[] = {
       {[] { ResetDataFolder({}); }, "The file " + File(".dat") + " does not exist!"},
-      {[] { WriteBytes(File(".SAV"), ""); }, kBeingRebuilt},
-      {[] { WriteBytes(File(".lsv"), ""); }, kBeingRebuilt},
-      {[] { WriteBytes(File(".lay"), ""); },
+      {[&] { held = LockFile::Create(File(".SAV")); }, kBeingRebuilt},
+      {[&] { held = LockFile::Create(File(".lsv")); }, kBeingRebuilt},
+      {[&] { held = LockFile::Create(File(".lay")); },
        "Another user is currently modifying the layout for this database.  Please try again later."},
       {[] { Patch(File(".ldb"), 12, "\x65"); }, kCorruptLayout},
       {[] { Patch(File(".ldb"), InField(2, 73), "\xFF\xFF"); }, kCorruptLayout},
@@ -47,6 +50,7 @@ TEST_F(OpenTest, EachRefusalHasItsMessageAndTouchesNothing) {
        kFatalError},
   };
   for (const auto& [damage, message] : cases) {
+    held.reset();
     ResetDataFolder(sound_);
     damage();
     const Files before = FilesIn(DataFolder);
@@ -54,6 +58,15 @@ TEST_F(OpenTest, EachRefusalHasItsMessageAndTouchesNothing) {
     EXPECT_FALSE(Read()) << message;
     EXPECT_TRUE(FilesIn(DataFolder) == before) << message;
     boxes_.VerifyAllShown();
+  }
+}
+
+TEST_F(OpenTest, AMarkerThatNobodyHoldsAnyMoreIsCleared) {
+  for (const char* marker : {".lay", ".SAV", ".lsv"}) {
+    ResetDataFolder(sound_);
+    WriteBytes(File(marker), "");
+    EXPECT_EQ(Read(), sample_) << marker;
+    EXPECT_TRUE(IsMissing(File(marker))) << marker;
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include "database/database_test.h"
 #include "database/reorganize_database.h"
+#include "platform/host/file_system.h"
 #include "shared/files.h"
+#include "shared/lock_file.h"
 #include "support/child_process.h"
 
 namespace quorvel::test {
@@ -91,9 +93,9 @@ TEST_F(ReorganizeTest, RefusesBeforeItMakesABackup) {
     const auto open_here = Open();
     ExpectRefusal(HasSubstr("open here or at another workstation"));
   }
-  WriteBytes(File(".lay"), "");
+  std::optional<LockFile> theirs = LockFile::Create(File(".lay"));
   ExpectRefusal(HasSubstr("currently modifying the layout"));
-  EraseFile(File(".lay"));
+  ASSERT_TRUE(theirs->Erase());
   ASSERT_TRUE(TLayoutDatabase::WriteNew(File(".dat"), std::span<const TFieldRecord>(SampleFields()).first(5)));
   ExpectRefusal(kFatalError);
   EraseFile(File(".ldb"));
@@ -102,20 +104,36 @@ TEST_F(ReorganizeTest, RefusesBeforeItMakesABackup) {
   ExpectRefusal("The file " + File(".dat") + " does not exist!");
 }
 
-TEST_F(ReorganizeTest, StartsAgainFromTheSaveFileOfAKilledRun) {
-  const std::string records = ReadBytes(File(".dat"));
+TEST_F(ReorganizeTest, AKilledRunIsFinishedFromItsSaveFileWhenTheUserSaysSo) {
   KillAReorganize();
+  const Files killed = FilesIn(DataFolder);
+  const Files backup = FilesIn(DataFolder + "TEMP0001");
+  const std::string question = "The reorganization of the database " + File(".dat") + " was interrupted.";
+  boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr(question), Answer::kNo);
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  EXPECT_TRUE(FilesIn(DataFolder) == killed);
   {
-    // A second try that is cancelled puts the save file back too.
+    // Cancelled, it puts the records back where they belong, and the index is still to be built.
     WillingUser user;
     progress_.on_step = [](int step) { return step < 8; };
-    EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
-    EXPECT_EQ(ReadBytes(File(".sav")), records);
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
+    EXPECT_TRUE(user.WasTold(question));
+    EXPECT_TRUE(IsMissing(File(".sav")));
     progress_.on_step = {};
   }
-  Reorganize(Answer::kNo);
-  EXPECT_EQ(ReadBytes(DataFolder + "TEMP0002/people.sav"), records);
+  boxes_.ExpectQuestion(BoxType::kError, kRebuildQuestion, Answer::kYes);
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+
+  Files without_backup = killed;
+  without_backup.erase("TEMP0001");
+  ResetDataFolder(without_backup);
+  ASSERT_TRUE(host::MakeFolder(DataFolder + "TEMP0001"));
+  for (const auto& [name, bytes] : backup) WriteBytes(DataFolder + "TEMP0001/" + name, bytes);
+  boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr(question), Answer::kYes);
+  boxes_.ExpectMessage(BoxType::kInformation, kReorganized);
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_TRUE(IsMissing(File(".sav")));
+  EXPECT_TRUE(IsMissing(DataFolder + "TEMP0001"));
 }
 
 TEST_F(ReorganizeTest, ARestoreClearsAwayASaveFileThatCouldNotBePutBack) {
@@ -133,7 +151,11 @@ TEST_F(ReorganizeTest, ARestoreClearsAwayASaveFileThatCouldNotBePutBack) {
 TEST_F(ReorganizeTest, ASaveFileOfAnotherShapeIsLeftAlone) {
   KillAReorganize();
   ASSERT_TRUE(TLayoutDatabase::WriteNew(File(".dat"), std::span<const TFieldRecord>(SampleFields()).first(5)));
-  ExpectRefusal(kFatalError);
+  const Files before = FilesIn(DataFolder);
+  ExpectBackupQuestion();
+  boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr("Do you want to put the database back"), Answer::kNo);
+  EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
+  EXPECT_TRUE(FilesIn(DataFolder) == before);
 }
 
 TEST_F(ReorganizeTest, AStaleSaveFileNeverReplacesNewerRecords) {

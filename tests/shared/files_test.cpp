@@ -9,6 +9,7 @@
 #include "platform/host/file.h"
 #include "platform/host/file_system.h"
 #include "shared/file_copy.h"
+#include "shared/lock_file.h"
 #include "shared/settings_file.h"
 #include "support/child_process.h"
 #include "support/faults.h"
@@ -91,7 +92,7 @@ TEST_F(FilesTest, RacingStationsGetOneLockAndAFolderEach) {
   for (int i = 0; i < 10; ++i) {
     stations.emplace_back([&](test::Channel& parent) {
       parent.Receive();
-      parent.Send(CreateLockFile(folder_ / "db.lay"));
+      parent.Send(LockFile::Create(folder_ / "db.lay").has_value());
       std::string name;
       parent.Send(MakeTempDirectory(folder_.path(), name) ? std::stoi(name.substr(4), nullptr, 16) : 0);
     });

@@ -7,6 +7,7 @@
 #include "database/database_file.h"
 #include "database/support/sample_database.h"
 #include "platform/widgets/qt_text.h"
+#include "shared/files.h"
 #include "support/scripted_user.h"
 #include "support/widgets/desktop.h"
 #include "support/widgets/driving.h"
@@ -100,6 +101,20 @@ TEST_F(Program, TheTerminateSignalIsAnEmergencyExitEvenUnderADialog) {
   program->terminate();
   ExpectCleanEnd();
   EXPECT_THAT(StoredNames("people.dat"), ElementsAre("Adams", "Müller", "Saved", "Zhang"));
+}
+
+TEST_F(Program, ADatabaseLeftInLayoutModeByAKilledProgramOpensAgain) {
+  MakeDatabase("people", SampleRows());
+  Start({"people"});
+  WaitForChild("people.dat");
+  desktop.Press({"alt+y"});
+  ASSERT_TRUE(WaitUntil([] { return IsFile(DataFolder + "people.lay"); }));
+  program->kill();
+  ASSERT_TRUE(WaitUntil([&] { return program->state() == QProcess::NotRunning; }));
+
+  // Here any box would fail the test.
+  EXPECT_THAT(StoredNames("people.dat"), ElementsAre("Adams", "Müller", "Zhang"));
+  EXPECT_TRUE(IsMissing(DataFolder + "people.lay"));
 }
 
 }  // namespace

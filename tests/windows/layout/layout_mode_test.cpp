@@ -7,6 +7,7 @@
 
 #include "fields/order_dialog.h"
 #include "shared/files.h"
+#include "shared/lock_file.h"
 #include "support/child_process.h"
 #include "support/faults.h"
 #include "windows/layout/designer_fixture.h"
@@ -189,7 +190,8 @@ TEST_F(LayoutModeTest, LayoutModeAndOtherStationsExcludeEachOther) {
 }
 
 TEST_F(LayoutModeTest, SomebodyElsesLockIsRespectedAndLeftInPlace) {
-  ASSERT_TRUE(CreateLockFile(DataFolder + "people.lay"));
+  const std::optional<LockFile> theirs = LockFile::Create(DataFolder + "people.lay");
+  ASSERT_TRUE(theirs);
   boxes.ExpectError(
       "Another user is currently modifying the database layout.  Please close the database and reopen it.");
   Push("LayoutButton");

@@ -1,0 +1,155 @@
+// A change of a database's shape runs in this order: lock the layout (".lay", in layout mode), back the database up
+// into a TEMP folder marked with a lock file, change the layout in place, rewrite the records (".sav" holds the old
+// ones meanwhile), rebuild the indexes, delete the backup. Every marker is held open by the station at work, so one
+// that nobody holds was left by a station that was stopped, and the backup folder that it marked is the one to go back
+// to.
+
+#include "database/stopped_work.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "database/database_backup.h"
+#include "database/file_set.h"
+#include "database/indexed_file.h"
+#include "database/layout_database.h"
+#include "database/reorganize_database.h"
+#include "database/storage.h"
+#include "engine/reorganize.h"
+#include "shared/files.h"
+#include "shared/lock_file.h"
+#include "shared/messages.h"
+
+namespace quorvel {
+namespace {
+
+struct Marker {
+  std::string path;
+  const char* title;
+  std::string_view refusal;
+};
+
+/// Either nobody is at work on the database any more, or the caller is to look again.
+enum class Look { kSettled, kRefused, kAgain };
+
+bool RefusedWhileHeld(const Marker& marker) {
+  if (!IsFile(marker.path) || !LockFile::IsHeld(marker.path)) return false;
+  ShowMessageBox(marker.title, marker.refusal);
+  return true;
+}
+
+std::optional<std::int32_t> DataRecordLength(const std::string& path) {
+  return IsFile(path) ? ReadRecordLength(path) : std::nullopt;
+}
+
+std::optional<std::int32_t> LayoutRecordLength(std::string_view name) {
+  if (!IsFile(FileOfDatabase(name, ".ldb"))) return std::nullopt;
+  const std::unique_ptr<TLayoutDatabase> layout = TLayoutDatabase::Init(name, false);
+  return layout ? std::optional(layout->data_record_length()) : std::nullopt;
+}
+
+class StoppedWork {
+ public:
+  explicit StoppedWork(std::string_view name)
+      : name_(name),
+        rebuild_{FileOfDatabase(name, ".sav"), " Error! ", kBeingRebuilt},
+        layout_{FileOfDatabase(name, kLayoutLockExtension), "Error",
+                "Another user is currently modifying the layout for this database.  Please try again later."} {}
+
+  Look Settle() {
+    if (RefusedWhileHeld(rebuild_) || RefusedWhileHeld(layout_)) return Look::kRefused;
+    // Read before the save file is held, since then nobody can read it, this station included.
+    UseDataExtensions();
+    const SaveFileState saved = IsFile(rebuild_.path) ? InspectSaveFile(name_) : SaveFileState::kAbsent;
+    const std::optional<std::int32_t> saved_length = DataRecordLength(rebuild_.path);
+    for (auto [marker, claim] : {std::pair(&rebuild_, &rebuild_claim_), std::pair(&layout_, &layout_claim_)}) {
+      if (const std::optional<Look> lost = Claim(*marker, *claim)) return *lost;
+    }
+    // The records were copied whole, and only the save file was still to be deleted.
+    if (saved == SaveFileState::kLeftOver && rebuild_claim_ && !std::exchange(rebuild_claim_, std::nullopt)->Erase()) {
+      return Look::kRefused;
+    }
+
+    std::vector<DatabaseBackup> backups = DatabaseBackup::FindStopped(name_);
+    // Nothing was touched before the backup was whole, and nothing needs it once its deletion has begun.
+    for (DatabaseBackup& unfinished : backups) {
+      if (!unfinished.IsWhole()) unfinished.DeleteDatabaseBackup();
+    }
+    const auto whole = std::ranges::find_if(backups, &DatabaseBackup::IsWhole);
+    backup_ = whole == backups.end() ? nullptr : &*whole;
+    if (!rebuild_claim_ && !layout_claim_ && !backup_) return Look::kSettled;
+
+    const std::optional<std::int32_t> layout_length = LayoutRecordLength(name_);
+    if (!rebuild_claim_ && layout_length && layout_length == DataRecordLength(FileOfDatabase(name_, ".dat"))) {
+      return Finished(!backup_ || backup_->DeleteDatabaseBackup());
+    }
+    if (rebuild_claim_ && layout_length && layout_length == saved_length) return FinishReorganize();
+    if (backup_) return PutBack();
+    ShowMessageBox("Error", "A change to the fields of the database " + name_ +
+                                " was interrupted, and no backup of it was found.  Please see \"Getting your data "
+                                "back\" in the help.");
+    return Look::kRefused;
+  }
+
+ private:
+  /// Nothing when the marker is held by this station now, or was not there.
+  static std::optional<Look> Claim(const Marker& marker, std::optional<LockFile>& claim) {
+    if (!IsFile(marker.path) || (claim = LockFile::TakeOver(marker.path))) return std::nullopt;
+    if (!IsFile(marker.path)) return Look::kAgain;
+    // Another station has just taken it over, to mend the same.
+    ShowMessageBox(marker.title, marker.refusal);
+    return Look::kRefused;
+  }
+
+  Look FinishReorganize() {
+    if (AnsweredNo("Confirm", "The reorganization of the database " + name_ +
+                                  " was interrupted.  Do you want to finish it now?")) {
+      return Look::kRefused;
+    }
+    rebuild_claim_.reset();  // The reorganization needs the save file to itself.
+    if (!FinishStoppedReorganize(name_)) return Look::kRefused;
+    return Finished(!backup_ || backup_->DeleteDatabaseBackup());
+  }
+
+  Look PutBack() {
+    if (AnsweredNo("Confirm", "A change to the fields of the database " + name_ +
+                                  " was interrupted.  Do you want to put the database back as it was before that "
+                                  "change?  Its backup is in " +
+                                  backup_->folder() + ".")) {
+      return Look::kRefused;
+    }
+    rebuild_claim_.reset();  // The restore erases it.
+    return Finished(backup_->RestoreDatabaseFiles());
+  }
+
+  Look Finished(bool mended) {
+    if (!mended) return Look::kRefused;
+    for (std::optional<LockFile>* const claim : {&rebuild_claim_, &layout_claim_}) {
+      if (*claim && !(*claim)->Erase()) return Look::kRefused;
+      claim->reset();
+    }
+    return Look::kSettled;
+  }
+
+  std::string name_;
+  Marker rebuild_;
+  Marker layout_;
+  std::optional<LockFile> rebuild_claim_;
+  std::optional<LockFile> layout_claim_;
+  DatabaseBackup* backup_ = nullptr;
+};
+
+}  // namespace
+
+bool SettleStoppedWork(std::string_view name) {
+  // Another station may be mending the same at this moment: once it is done, there is nothing left to do.
+  for (int round = 0; round < 3; ++round) {
+    const Look look = StoppedWork(name).Settle();
+    if (look != Look::kAgain) return look == Look::kSettled;
+  }
+  ShowMessageBox(" Error! ", kBeingRebuilt);
+  return false;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,223 @@
+// A station that is stopped in the middle of a change leaves its files, and the next open mends them.
+
+#include <csignal>
+#include <set>
+
+#include "database/database_test.h"
+#include "database/field_changes.h"
+#include "database/field_defaults.h"
+#include "database/layout_draft.h"
+#include "database/layout_lock.h"
+#include "database/reorganize_database.h"
+#include "shared/files.h"
+#include "support/child_process.h"
+
+namespace quorvel::test {
+namespace {
+
+using ::testing::AnyOf;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::Optional;
+
+enum class Operation { kAdd, kDelete, kResize, kReorganize, kCreate };
+
+struct Scenario {
+  const char* name;
+  Operation operation;
+  bool save_mode;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+constexpr int kRecords = 2'000;
+constexpr int kStops = 16;
+
+/// What is left of the database, and of any backup, once nothing is at work on it any more.
+::testing::Matcher<std::vector<std::string>> NothingLeftOver() {
+  return Each(Not(AnyOf("people.sav", "people.lsv", "people.lay", HasSubstr("TEMP"))));
+}
+
+class StoppedWorkTest : public ::testing::TestWithParam<Scenario> {
+ protected:
+  StoppedWorkTest() : station_(NetworkType::kNone, GetParam().save_mode) {}
+
+  void SetUp() override {
+    if (GetParam().operation != Operation::kCreate) {
+      const auto database = MakeDatabase("people.dat");
+      for (int number = 0; number < kRecords; ++number) {
+        AddRow(*database, {"N" + std::to_string(number), "", "note " + std::to_string(number % 7)});
+      }
+      ASSERT_TRUE(database->DeleteByRef(kRecords / 2));
+    }
+    sound_ = FilesIn(DataFolder);
+    old_ = Read();
+    int calls = 0;
+    {
+      const ScopedInterceptor count([&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
+        calls += ChangingCalls()(call) ? 1 : 0;
+        return proceed(call);
+      });
+      Run();
+    }
+    new_ = Read();
+    ASSERT_TRUE(new_);
+    for (int stop = 0; stop < kStops; ++stop) stops_.insert(1 + stop * (calls - 1) / (kStops - 1));
+  }
+
+  static std::string File() { return DataFolder + "people.dat"; }
+
+  static std::optional<Contents> Read() {
+    WillingUser user;
+    return OpenAndRead(File());
+  }
+
+  /// As the windows do it.
+  static void Run() {
+    WillingUser user;
+    if (GetParam().operation == Operation::kCreate) {
+      LayoutDraft draft;
+      for (const TFieldRecord& field : SampleFields()) ASSERT_TRUE(draft.Add(field));
+      ASSERT_TRUE(draft.CreateDatabase(File(), "new"));
+      return;
+    }
+    if (GetParam().operation == Operation::kReorganize) {
+      ASSERT_TRUE(ReorganizeDatabase(File()));
+      return;
+    }
+    const auto database = TDatabaseFile::Open(File());
+    ASSERT_TRUE(database);
+    const std::unique_ptr<LayoutLock> lock = LayoutLock::Take(*database);
+    ASSERT_TRUE(lock);
+    TFieldRecord name = database->layout().field(1);
+    name.data_size += 4;
+    const FieldChange change = GetParam().operation == Operation::kAdd
+                                   ? AddDatabaseField(*database, NewFieldRecord(FieldType::kNumber, "Age", 3))
+                               : GetParam().operation == Operation::kDelete ? DeleteDatabaseField(*database, 2)
+                                                                            : ChangeDatabaseField(*database, name);
+    ASSERT_EQ(change, FieldChange::kDone);
+  }
+
+  Station station_;
+  Files sound_;
+  std::optional<Contents> old_;
+  std::optional<Contents> new_;
+  std::set<int> stops_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, StoppedWorkTest,
+                         ::testing::Values(Scenario{"Add", Operation::kAdd, false},
+                                           Scenario{"Delete", Operation::kDelete, false},
+                                           Scenario{"Resize", Operation::kResize, false},
+                                           Scenario{"Reorganize", Operation::kReorganize, false},
+                                           Scenario{"Create", Operation::kCreate, false},
+                                           Scenario{"AddInSaveMode", Operation::kAdd, true},
+                                           Scenario{"ResizeInSaveMode", Operation::kResize, true},
+                                           Scenario{"ReorganizeInSaveMode", Operation::kReorganize, true},
+                                           Scenario{"CreateInSaveMode", Operation::kCreate, true}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_P(StoppedWorkTest, TheNextOpenMendsWhatAStoppedStationLeft) {
+  for (const int stop : stops_) {
+    SCOPED_TRACE(stop);
+    ResetDataFolder(sound_);
+    ChildProcess victim([&](Channel&) {
+      const Fault fault({.nth = stop, .filter = ChangingCalls(), .kind = FaultPlan::Kind::kStop});
+      Run();
+    });
+    ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
+
+    const std::optional<Contents> contents = Read();
+    EXPECT_TRUE(contents == old_ || contents == new_) << ::testing::PrintToString(contents);
+    EXPECT_THAT(station_.folder().Names(), NothingLeftOver());
+    if (!contents) {
+      // A database that was never made can be made again.
+      Run();
+      EXPECT_EQ(Read(), new_);
+    }
+    ASSERT_FALSE(HasFailure());
+  }
+}
+
+/// Real stations at work on the sample database.
+class LiveWorkTest : public PeopleTest {
+ protected:
+  /// Stops a field change once the records are being rewritten, with its backup made.
+  void KillAFieldChange() {
+    ChildProcess victim([&](Channel&) {
+      const auto database = Open();
+      const std::unique_ptr<LayoutLock> lock = LayoutLock::Take(*database);
+      progress_.on_step = [](int) { return std::raise(SIGKILL) == 0; };
+      WillingUser user;
+      static_cast<void>(AddDatabaseField(*database, NewFieldRecord(FieldType::kNumber, "Age", 3)));
+    });
+    ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
+    ASSERT_TRUE(IsFile(File(".sav")) && IsFile(File(".lay")));
+  }
+};
+
+/// Says Yes, but lets the test act while the question is up.
+class PausingUser : public WillingUser {
+ public:
+  explicit PausingUser(Channel& test) : test_(test) {}
+
+  bool Ask(BoxType type, std::string_view text) override {
+    test_.Send(1);
+    test_.Receive();
+    return WillingUser::Ask(type, text);
+  }
+
+ private:
+  Channel& test_;
+};
+
+TEST_F(LiveWorkTest, AStationAtWorkKeepsTheOthersOut) {
+  ChildProcess in_layout_mode([&](Channel& test) {
+    const auto database = Open();
+    const std::unique_ptr<LayoutLock> lock = LayoutLock::Take(*database);
+    test.Send();
+    test.Receive();
+  });
+  ASSERT_EQ(in_layout_mode.Receive(), 0);
+  boxes_.ExpectError("Another user is currently modifying the layout for this database.  Please try again later.");
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  in_layout_mode.Send();
+  ASSERT_EQ(in_layout_mode.Wait(), 0);
+
+  ChildProcess reorganizing([&](Channel& test) {
+    WillingUser user;
+    progress_.on_step = [&](int step) {
+      if (step == 1) test.Send();
+      if (step == 1) test.Receive();
+      return true;
+    };
+    EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
+  });
+  ASSERT_EQ(reorganizing.Receive(), 0);
+  boxes_.ExpectError(std::string(kBeingRebuilt));
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  reorganizing.Send();
+  ASSERT_EQ(reorganizing.Wait(), 0);
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+}
+
+TEST_F(LiveWorkTest, OfTwoStationsThatFindTheSameStoppedWorkOneMendsIt) {
+  KillAFieldChange();
+  ChildProcess first([&](Channel& test) {
+    PausingUser user(test);
+    test.Send(OpenAndRead(File(".dat")) == sample_);
+  });
+  ASSERT_EQ(first.Receive(), 1);  // The question is up.
+  boxes_.ExpectError(std::string(kBeingRebuilt));
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  first.Send();
+  EXPECT_EQ(first.Receive(), 1);
+  EXPECT_EQ(first.Wait(), 0);
+
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_THAT(station_.folder().Names(), NothingLeftOver());
+}
+
+}  // namespace
+}  // namespace quorvel::test
