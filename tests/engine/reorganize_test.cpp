@@ -4,6 +4,7 @@
 
 #include "engine/variable_records.h"
 #include "people.h"
+#include "support/child_process.h"
 
 namespace quorvel::test {
 namespace {
@@ -134,6 +135,30 @@ TEST_F(ReorganizeTest, NoOtherStationMayDiscardTheCopyWhileTheSaveFileGoes) {
   });
   ASSERT_TRUE(ReorganizeFileblock(name_, 40, plan_));
   EXPECT_EQ(state, SaveFileState::kInUse);
+}
+
+TEST_F(ReorganizeTest, TheDataFileIsNeverSavedAwayFromAStationThatHasItOpen) {
+  ChildProcess other([&](Channel& test) {
+    test.Receive();
+    TFileblock* fileblock = Open();
+    test.Send(fileblock != nullptr);
+    test.Receive();
+    test.Send(UsedRecs(fileblock));
+  });
+  // It opens just after the check that nobody has the file open, and before the move.
+  const ScopedInterceptor let_in([&, due = true](const host::Call& call, const auto& proceed) mutable {
+    if (call.kind == host::CallKind::kRename && call.path == paths_.data && std::exchange(due, false)) {
+      other.Send();
+      EXPECT_EQ(other.Receive(), 1);
+    }
+    return proceed(call);
+  });
+  EXPECT_FALSE(ReorganizeFileblock(name_, 40, plan_));
+  EXPECT_TRUE(std::filesystem::exists(paths_.data));
+  EXPECT_FALSE(std::filesystem::exists(paths_.save));
+  other.Send();
+  EXPECT_EQ(other.Receive(), 9);
+  EXPECT_EQ(other.Wait(), 0);
 }
 
 TEST_F(ReorganizeTest, ASaveFileOnAnotherDriveIsCopiedThereAndBack) {
