@@ -21,7 +21,7 @@ bool IndexedFile::Close() {
 bool IndexedFile::CreateFiles() {
   traits_.use_extensions();
   if (Create(file_name_, record_length(), BuildKeyDescriptions(), DatabaseOpenMode())) return true;
-  ReportOpenFailure();
+  ReportCreateFailure();
   return false;
 }
 
@@ -77,11 +77,19 @@ bool IndexedFile::RebuildIndex() {
 
 void IndexedFile::ReportOpenFailure() {
   ShowEngineError();
+  ShowCannotOpen();
+}
+
+void IndexedFile::ReportCreateFailure() {
+  ShowEngineError();
+  if (static_cast<host::Error>(EngineDosError()) == host::Error::kAccessDenied) ShowCannotOpen();
+}
+
+void IndexedFile::ShowCannotOpen() const {
   // The engine's text blames other stations, which is no help when the files or their folder are read-only.
   const auto reason = static_cast<host::Error>(EngineDosError());
-  if (reason != host::Error::kAccessDenied) return;
-  ShowMessageBox(" Error! ",
-                 "The file " + file_name_ + " could not be opened.  " + std::string(host::ErrorText(reason)));
+  const std::string why = reason == host::Error::kAccessDenied ? "  " + std::string(host::ErrorText(reason)) : "";
+  ShowMessageBox(" Error! ", "The file " + file_name_ + " could not be opened." + why);
 }
 
 bool IndexedFile::ShowStatus(std::string_view caption, const std::function<bool()>& rebuild) {

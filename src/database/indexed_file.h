@@ -68,7 +68,11 @@ class IndexedFile : public TFileblockObject {
  private:
   bool OfferRebuild();
   bool RebuildIndex();
+  // The engine's box, and then ours with the file's name: always after an open, and after a create only when the
+  // folder is read-only.
   void ReportOpenFailure();
+  void ReportCreateFailure();
+  void ShowCannotOpen() const;
   bool ShowProgress(const RebuildProgress& progress) override;
 
   std::string file_name_;

@@ -17,6 +17,10 @@ constexpr std::string_view kBackupQuestion =
     "Quorvel will make a backup copy of the database before attempting to reorganize it.  This backup will be placed "
     "in a temporary directory beneath the program directory.  Do you want to continue?";
 
+void ReportReorganizeRefusal(std::string_view name, std::string_view reason) {
+  ShowMessageBox("Error", "The database " + std::string(name) + " cannot be reorganized.  " + std::string(reason));
+}
+
 void Restore(DatabaseBackup& backup) {
   if (backup.RestoreDatabaseFiles()) {
     ShowMessageBox("Info", "Database restored successfully.");
@@ -65,9 +69,7 @@ class TReorganizeWithBackup final : public Reorganizer {
  private:
   std::string File(std::string_view extension) const { return FileOfDatabase(file_name(), extension); }
 
-  void ReportRefusal(std::string_view reason) const {
-    ShowMessageBox("Error", "The database " + file_name() + " cannot be reorganized.  " + std::string(reason));
-  }
+  void ReportRefusal(std::string_view reason) const { ReportReorganizeRefusal(file_name(), reason); }
 
   SaveFileState SaveFile() const {
     UseDataExtensions();
@@ -75,10 +77,8 @@ class TReorganizeWithBackup final : public Reorganizer {
   }
 
   bool CheckDatabase() {
-    if (IsDatabaseInUse(file_name())) {
-      ReportRefusal("It is open here or at another workstation.  Please close it and try again.");
-      return false;
-    }
+    // Again: another station may have opened it while the questions were up.
+    if (RefusedAsInUse(file_name())) return false;
     if (!SettleStoppedWork(file_name())) return false;
     const bool resuming = SaveFile() == SaveFileState::kHoldsData;
     if (!resuming && RefusedAsMissing()) return false;
@@ -111,6 +111,13 @@ class TReorganizeWithBackup final : public Reorganizer {
 };
 
 }  // namespace
+
+bool RefusedAsInUse(std::string_view name) {
+  if (!IsDatabaseInUse(name)) return false;
+  ReportReorganizeRefusal(FileOfDatabase(name, ".dat"),
+                          "It is open here or at another workstation.  Please close it and try again.");
+  return true;
+}
 
 bool ReorganizeDatabase(std::string_view name) { return TReorganizeWithBackup(name).RunWithBackup(); }
 

@@ -82,6 +82,7 @@ TEST_F(OpenTest, WithoutANetworkADatabaseOpensOnce) {
   boxes_.ExpectError(
       "Error # 10140, Access not possible.  This error indicates that you already have this database open, or it is "
       "open on another network workstation without having the Network Type set up properly.");
+  boxes_.ExpectError("The file " + File(".ldb") + " could not be opened.");
   EXPECT_FALSE(Read());
 }
 

@@ -146,6 +146,18 @@ TEST_P(StationsTest, AWriterThatDiedInSaveModeIsMendedByTheNextToLock) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, StationsTest, testing::Values(NetworkType::kNovell, NetworkType::kMicrosoft));
 
+TEST_P(StationsTest, AStationNumberThatCannotBeGivenBackFailsTheCloseButClosesTheFiles) {
+  TFileblock* fileblock = Open(kNetwork);
+  {
+    const Fault fault({.filter = CallsOf({host::CallKind::kUnlock})});
+    EXPECT_EQ(ErrorOf(CloseFileblock(fileblock)), 10341);
+    EXPECT_TRUE(fault.fired());
+  }
+  EXPECT_EQ(fileblock, nullptr);
+  // No handle is left behind: a deny-all open succeeds.
+  EXPECT_TRUE(host::File::Open(paths_.data, host::Access::kRead, host::Sharing::kDenyAll));
+}
+
 /// Eight processes count up in one shared record, and each adds and deletes records of its own.
 class CrowdTest : public EngineTest, public testing::WithParamInterface<std::tuple<NetworkType, bool>> {
  protected:

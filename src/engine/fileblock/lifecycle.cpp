@@ -52,9 +52,13 @@ bool PrepareToClose(TFileblock& fileblock) {
   return fileblock.mode.read_only || WriteBack(fileblock);
 }
 
+/// Closes every file, whatever fails on the way, and reports the first failure.
 bool CloseFiles(TFileblock& fileblock) {
-  const bool closed = fileblock.locks.ReleaseStationNumber() && fileblock.dialog.Close() &&
-                      fileblock.indexes.file().Close() && fileblock.data.file().Close();
+  const bool released = fileblock.locks.ReleaseStationNumber();
+  bool closed = fileblock.dialog.Close();
+  closed = fileblock.indexes.file().Close() && closed;
+  closed = fileblock.data.file().Close() && closed;
+  if (!released) return FailWith(ErrorNumber::kReleaseFailed);
   return closed || FailWith(ErrorNumber::kNotCorrectlyClosed);
 }
 

@@ -19,6 +19,9 @@ std::string IdentifierOf(std::string_view name) {
   return identifier;
 }
 
+/// Where a desktop that knows nothing of the sub-menu lists the entries.
+constexpr std::string_view kMainCategory = "Office;";
+
 /// The sub-menu gathers the entries of this category.
 std::string CategoryOf(std::string_view sub_menu) { return "X-" + IdentifierOf(sub_menu); }
 
@@ -82,7 +85,8 @@ bool AddMenuEntry(std::string_view sub_menu, const MenuEntry& entry) {
   if (!FitsOnALine(entry.caption) || !FitsOnALine(command) || !FitsOnALine(entry.icon)) return false;
   return WriteInto(host::UserDataFolder(), "applications/" + IdentifierOf(entry.caption) + ".desktop",
                    "[Desktop Entry]\nType=Application\n" + Line("Name", entry.caption) + Line("Exec", command) +
-                       Line("Icon", entry.icon) + Line("Categories", CategoryOf(sub_menu) + ';'));
+                       Line("Icon", entry.icon) +
+                       Line("Categories", std::string(kMainCategory) + CategoryOf(sub_menu) + ';'));
 }
 
 }  // namespace quorvel::install

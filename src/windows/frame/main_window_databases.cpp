@@ -85,6 +85,7 @@ void TParentForm::ReorganizeDatabase1Click() {
 
 void TParentForm::ReorganizeDatabaseFile(std::string_view name) {
   const std::string data_file = FileOfDatabase(name, ".dat");
+  if (RefusedAsInUse(data_file)) return;
   if (AnsweredNo("Confirm", "Are you sure you want to reorganize the database " + data_file + "?")) return;
   ReorganizeDatabase(data_file);
 }

@@ -56,7 +56,7 @@ TEST_F(ProgramManagerTest, AGroupIsASubMenuThatGathersItsItems) {
 
   const std::string entry = ReadBytes(test::MenuEntryFile(home_, "item---1-"));
   EXPECT_THAT(entry, HasSubstr("\nName=Item, (1)\n"));
-  EXPECT_THAT(entry, HasSubstr("\nCategories=X-veld-a---b--;\n"));
+  EXPECT_THAT(entry, HasSubstr("\nCategories=Office;X-veld-a---b--;\n"));
   EXPECT_THAT(entry, HasSubstr("\nIcon=" + home_ / "app/app.svg\n"));
   EXPECT_EQ(Launch("item---1-"), home_ / "app/app|");
 }

@@ -139,6 +139,16 @@ TEST_F(DatabaseCommands, DeleteAndReorganizeActOnTheChosenDatabase) {
   expect_question("reorganize", "c.dat", Answer::kNo);
   ChooseFromPopup("Button2", "Reorganize1");
 
+  // An open database is refused before anything is asked.
+  Show(TDatabaseFile::Open(DataFolder + "c.dat"));
+  ExpectFileDialog("Reorganize Database", "c.dat");
+  boxes.ExpectError("The database " + DataFolder +
+                    "c.dat cannot be reorganized.  It is open here or at another "
+                    "workstation.  Please close it and try again.");
+  Choose("ReorganizeDatabase1");
+  Active().close();
+  Settle();
+
   ExpectFileDialog("Delete Database", "a.dat");
   expect_question("delete", "a.dat", Answer::kYes);
   Choose("DeleteDatabase1");

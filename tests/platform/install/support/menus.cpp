@@ -1,5 +1,8 @@
 #include "platform/install/support/menus.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -11,7 +14,14 @@ std::string MenuEntryFile(const TempFolder& home, const std::string& name) {
 
 bool IsValidDesktopFile(const std::string& path) {
   const ScopedEnvironment file("ENTRY", path);
-  return std::system("desktop-file-validate --no-hints \"$ENTRY\"") == 0;
+  // Hints too: an entry without a main category, for one, may be shown only where nobody looks.
+  FILE* const validator = ::popen("desktop-file-validate \"$ENTRY\" 2>&1", "r");
+  if (validator == nullptr) return false;
+  std::string said;
+  for (int c; (c = std::fgetc(validator)) != EOF;) said += static_cast<char>(c);
+  const int status = ::pclose(validator);
+  if (!said.empty()) ADD_FAILURE() << said;
+  return status == 0 && said.empty();
 }
 
 std::string ShellCommandOf(const std::string& entry_file) {
