@@ -16,14 +16,17 @@ void ReportUnreadable(const std::string& file_name, host::Error error) {
 /// One run of an import.
 class Importer {
  public:
-  Importer(TDatabaseFile& database, const ImportPlan& plan)
-      : database_(database), plan_(plan), reader_(plan.file_name) {}
+  using Step = std::function<bool(const ImportProgress&)>;
 
-  std::int64_t Run(const std::function<bool(const ImportProgress&)>& step) {
+  Importer(TDatabaseFile& database, const ImportPlan& plan, Step step)
+      : database_(database), plan_(plan), reader_(plan.file_name), step_(std::move(step)) {}
+
+  std::int64_t Run() {
     while (const std::optional<std::string_view> line = reader_.NextLine()) {
       if (line->empty()) continue;
-      if (!step({reader_.position(), reader_.size(), imported_}) || !ImportLine(*line)) break;
+      if (!Tell(false) || !ImportLine(*line)) break;
     }
+    Tell(true);
     if (reader_.error() != host::Error::kNone) ReportUnreadable(plan_.file_name, reader_.error());
     if (inexact_lines_ > 0) ReportInexactLines();
     return imported_;
@@ -37,6 +40,7 @@ class Importer {
     if (reply != Reply::kYes) return reply == Reply::kNo;
 
     if (!database_.AddRecordUnchecked()) {
+      Tell(true);
       // On a full disk every further line would bring up the same error box, and leave no way out.
       return !AnsweredNo("Confirm", "Line " + FormatThousands(reader_.line_number()) +
                                         " could not be imported.  Continue importing records?");
@@ -58,7 +62,11 @@ class Importer {
     return exact;
   }
 
-  static Reply AskAboutDuplicate() {
+  /// Hands the window the figures as they stand; false when the user wants no more.
+  bool Tell(bool must_show) { return step_({reader_.position(), reader_.size(), imported_, must_show}); }
+
+  Reply AskAboutDuplicate() {
+    Tell(true);
     for (;;) {
       const Reply reply = AskYesNoCancel("Warning", kDuplicateRecordQuestion);
       if (reply != Reply::kCancel || ConfirmImportCancel()) return reply;
@@ -79,6 +87,7 @@ class Importer {
   TDatabaseFile& database_;
   const ImportPlan& plan_;
   LineReader reader_;
+  Step step_;
   std::vector<std::string_view> values_;
   std::int64_t imported_ = 0;
   std::int64_t inexact_lines_ = 0;
@@ -104,7 +113,7 @@ std::optional<std::vector<std::string>> ReadImportPreview(const std::string& fil
 
 std::int64_t ImportRecords(TDatabaseFile& database, const ImportPlan& plan,
                            const std::function<bool(const ImportProgress&)>& step) {
-  return Importer(database, plan).Run(step);
+  return Importer(database, plan, step).Run();
 }
 
 bool ConfirmImportCancel() {

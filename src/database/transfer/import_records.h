@@ -27,11 +27,12 @@ struct ImportProgress {
   std::int64_t position = 0;  ///< In bytes.
   std::int64_t size = 0;
   std::int64_t imported = 0;
+  bool must_show = false;  ///< The figures stay as they are for a while: a box is coming, or the import has ended.
 };
 
 /// Adds a record for each line that is not empty, and returns how many it added. `step` is called before each, and
-/// ends the import by returning false; what was added stays. Failures, and values that could not be taken as they
-/// stood, are told to the user.
+/// ends the import by returning false; what was added stays. It is called too before any box and at the end, where
+/// what it returns does not count. Failures, and values that could not be taken as they stood, are told to the user.
 std::int64_t ImportRecords(TDatabaseFile& database, const ImportPlan& plan,
                            const std::function<bool(const ImportProgress&)>& step);
 

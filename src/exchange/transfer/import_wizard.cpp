@@ -146,13 +146,15 @@ void TImportForm::StartButtonClick() {
 }
 
 bool TImportForm::UpdateGauge(const ImportProgress& progress) {
-  if (cancelled_) return false;
-  if (!pace_.Due()) return true;
-  imported_label_->setText(ToQt(FormatThousands(progress.imported)));
-  total_label_->setText(ToQt(FormatThousands(database_.RecordCount())));
-  gauge_->SetPercent(PercentDone(progress.position, progress.size));
-  QCoreApplication::processEvents();
-  return true;
+  // A Cancel among the events served here counts from the next line on.
+  const bool go_on = !cancelled_;
+  if (progress.must_show || (go_on && pace_.Due())) {
+    imported_label_->setText(ToQt(FormatThousands(progress.imported)));
+    total_label_->setText(ToQt(FormatThousands(database_.RecordCount())));
+    gauge_->SetPercent(PercentDone(progress.position, progress.size));
+    QCoreApplication::processEvents();
+  }
+  return go_on;
 }
 
 void TImportForm::reject() {

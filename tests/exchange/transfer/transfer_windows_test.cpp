@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -113,6 +114,23 @@ TEST_F(TransferWindowsTest, ClosingTheWizardDuringTheRunAsksAndKeepsWhatWasImpor
   EXPECT_EQ(wizard_.result(), QDialog::Rejected);
   EXPECT_TRUE(wizard_.import_done());
   EXPECT_EQ(database_->RecordCount(), 1);
+}
+
+TEST_F(TransferWindowsTest, TheLastFiguresAreShownBeforeABoxAndAtTheEnd) {
+  std::string lines;
+  for (int number = 0; number < 300; ++number) lines += "N" + std::to_string(number) + "\n";
+  test::WriteBytes(DataFolder + "many.txt", lines + "\"not closed\n");
+  const auto expect_figures = [this](const char* imported, const char* total) {
+    EXPECT_EQ(Child<QLabel>(wizard_, "RecordsImportedLabel").text(), imported);
+    EXPECT_EQ(Child<QLabel>(wizard_, "TotalRecordsLabel").text(), total);
+  };
+  Click(wizard_, "NextButton");
+  TypeName("many.txt");
+  for (int page = 1; page < 4; ++page) Click(wizard_, "NextButton");
+  boxes_.ExpectMessage(BoxType::kWarning, ::testing::HasSubstr("could not be imported as it stood"),
+                       [&] { expect_figures("301", "301"); });
+  Click(wizard_, "StartButton");
+  expect_figures("301", "301");
 }
 
 TEST_F(TransferWindowsTest, TheExportDialogAsksBeforeOverwriting) {
