@@ -6,6 +6,7 @@
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/qt_text.h"
+#include "shared/widgets/focus_return.h"
 
 namespace quorvel {
 namespace {
@@ -32,6 +33,7 @@ class Box : public QMessageBox {
     setTextFormat(Qt::PlainText);
     setText(ToQt(text));
     KeepInFrontOfActiveWindow(*this);
+    MarkAsPassing(*this);
   }
 
   QPushButton* Add(StandardButton which, const QString& caption, const QString& picture) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "shared/widgets/focus_return.h"
 #include "shared/widgets/status_window.h"
 #include "shared/widgets/wait_window.h"
 
@@ -12,6 +13,8 @@ constexpr const char* kWorkingProperty = "shownWhileWorking";
 
 }  // namespace
 
+ProgressWindows::ProgressWindows() { RememberFocus(); }
+
 std::unique_ptr<StatusDisplay> ProgressWindows::OpenStatus(const StatusRequest& request) {
   std::unique_ptr<TvdStatusForm> window = TvdStatusForm::CreateStatus(request);
   ShowWhileWorking(*window);
@@ -21,6 +24,7 @@ std::unique_ptr<StatusDisplay> ProgressWindows::OpenStatus(const StatusRequest& 
 std::unique_ptr<WaitDisplay> ProgressWindows::OpenWait() { return std::make_unique<TvdWaitForm>(); }
 
 void ShowWhileWorking(QWidget& window) {
+  ReturnFocusAfter(window);
   window.setProperty(kWorkingProperty, true);
   window.setWindowModality(Qt::ApplicationModal);
   window.show();

@@ -10,6 +10,8 @@ namespace quorvel {
 /// Status and wait displays as real windows, for the life of the object.
 class ProgressWindows : public ProgressDisplays {
  public:
+  ProgressWindows();
+
   std::unique_ptr<StatusDisplay> OpenStatus(const StatusRequest& request) override;
   std::unique_ptr<WaitDisplay> OpenWait() override;
 

@@ -103,6 +103,29 @@ TEST_F(Program, TheTerminateSignalIsAnEmergencyExitEvenUnderADialog) {
   EXPECT_THAT(StoredNames("people.dat"), ElementsAre("Adams", "Müller", "Saved", "Zhang"));
 }
 
+TEST_F(Program, TheKeyboardStaysWithTheRecordWindowAfterAShortStatusWindow) {
+  MakeDatabase("people", SampleRows());
+  Start({"people"});
+  WaitForChild("people.dat");
+  const auto add_by_keyboard = [&](const QString& name) {
+    desktop.Press({"ctrl+a"});
+    desktop.Type(name);
+    desktop.Press({"ctrl+s"});
+    ASSERT_TRUE(WaitUntil([&] { return ToQt(ReadBytes(DataFolder + "people.dat")).contains(name); }));
+  };
+  const std::pair<QStringList, QString> commands[] = {
+      {{"alt+g", "Down", "Down", "Return"}, "Warning"},  // Tag All
+      {{"alt+g", "d"}, "Confirm"},                       // Delete Tagged
+  };
+  for (const auto& [keys, question] : commands) {
+    desktop.Press(keys);
+    desktop.WaitForActiveWindow(question);
+    desktop.Press({"Return"});
+    WaitForChild("people.dat");
+    add_by_keyboard(question == "Warning" ? "Zed" : "Yan");
+  }
+}
+
 TEST_F(Program, ADatabaseLeftInLayoutModeByAKilledProgramOpensAgain) {
   MakeDatabase("people", SampleRows());
   Start({"people"});
