@@ -126,6 +126,34 @@ TEST_F(Program, TheKeyboardStaysWithTheRecordWindowAfterAShortStatusWindow) {
   }
 }
 
+TEST_F(Program, AFieldChangeCutShortByAKillIsUndoneAtTheNextOpen) {
+  std::vector<Row> rows;
+  for (int number = 0; number < 20'000; ++number) rows.push_back({"N" + std::to_string(number)});
+  MakeDatabase("people", rows);
+  Start({"people"});
+  WaitForChild("people.dat");
+  desktop.Press({"alt+y"});
+  ASSERT_TRUE(WaitUntil([] { return IsFile(DataFolder + "people.lay"); }));
+  desktop.Press({"alt+u", "a"});
+  desktop.WaitForActiveWindow("Field Properties");
+  desktop.Press({"ctrl+a"});
+  desktop.Type("Age");
+  desktop.Press({"Return"});
+  ASSERT_TRUE(WaitUntil([] { return IsFile(DataFolder + "people.sav"); }));
+  program->kill();
+  ASSERT_TRUE(WaitUntil([&] { return program->state() == QProcess::NotRunning; }));
+
+  boxes.ExpectQuestion(BoxType::kConfirmation, ::testing::HasSubstr("Do you want to put the database back"),
+                       Answer::kYes);
+  const auto database = TDatabaseFile::Open(DataFolder + "people.dat");
+  ASSERT_TRUE(database);
+  EXPECT_EQ(database->layout().fields().size(), SampleFields().size());
+  EXPECT_EQ(database->RecordCount(), 20'000);
+  EXPECT_THAT(
+      station.folder().Names(),
+      ::testing::Each(::testing::Not(::testing::AnyOf("people.sav", "people.lay", ::testing::HasSubstr("TEMP")))));
+}
+
 TEST_F(Program, ADatabaseLeftInLayoutModeByAKilledProgramOpensAgain) {
   MakeDatabase("people", SampleRows());
   Start({"people"});
