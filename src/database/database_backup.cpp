@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "database/file_set.h"
 #include "database/settings.h"
@@ -108,9 +107,10 @@ bool DatabaseBackup::RestoreDatabaseFiles() {
 
 bool DatabaseBackup::DeleteDatabaseBackup() {
   // The layout goes first, so that a deletion that is cut short leaves no folder that looks whole.
-  for (const std::string_view extension : kExtensions | std::views::reverse) {
-    if (!EraseFile(Copy(extension)) || !EraseFile(Copy(extension).append(kPartialExtension))) return false;
-  }
+  const auto erase = [this](std::string_view extension) {
+    return EraseFile(Copy(extension)) && EraseFile(Copy(extension).append(kPartialExtension));
+  };
+  if (!std::all_of(kExtensions.rbegin(), kExtensions.rend(), erase)) return false;
   if (job_ && !job_->Erase()) return false;
   job_.reset();
   if (RemoveDirIfPresent(folder_)) return true;

@@ -30,7 +30,7 @@ struct Marker {
   std::string_view refusal;
 };
 
-/// Either nobody is at work on the database any more, or the caller is to look again.
+/// What one look at the database comes to.
 enum class Look { kSettled, kRefused, kAgain };
 
 bool RefusedWhileHeld(const Marker& marker) {
@@ -49,6 +49,12 @@ std::optional<std::int32_t> LayoutRecordLength(std::string_view name) {
   return layout ? std::optional(layout->data_record_length()) : std::nullopt;
 }
 
+/// A save file as it was found, before this station held it: then nobody can read it, this station included.
+struct SaveFile {
+  SaveFileState state = SaveFileState::kAbsent;
+  std::optional<std::int32_t> record_length;
+};
+
 class StoppedWork {
  public:
   explicit StoppedWork(std::string_view name)
@@ -59,46 +65,62 @@ class StoppedWork {
 
   Look Settle() {
     if (RefusedWhileHeld(rebuild_) || RefusedWhileHeld(layout_)) return Look::kRefused;
-    // Read before the save file is held, since then nobody can read it, this station included.
-    UseDataExtensions();
-    const SaveFileState saved = IsFile(rebuild_.path) ? InspectSaveFile(name_) : SaveFileState::kAbsent;
-    const std::optional<std::int32_t> saved_length = DataRecordLength(rebuild_.path);
-    for (auto [marker, claim] : {std::pair(&rebuild_, &rebuild_claim_), std::pair(&layout_, &layout_claim_)}) {
-      if (const std::optional<Look> lost = Claim(*marker, *claim)) return *lost;
-    }
-    // The records were copied whole, and only the save file was still to be deleted.
-    if (saved == SaveFileState::kLeftOver && rebuild_claim_ && !std::exchange(rebuild_claim_, std::nullopt)->Erase()) {
-      return Look::kRefused;
-    }
-
-    std::vector<DatabaseBackup> backups = DatabaseBackup::FindStopped(name_);
-    // Nothing was touched before the backup was whole, and nothing needs it once its deletion has begun.
-    for (DatabaseBackup& unfinished : backups) {
-      if (!unfinished.IsWhole()) unfinished.DeleteDatabaseBackup();
-    }
-    const auto whole = std::ranges::find_if(backups, &DatabaseBackup::IsWhole);
-    backup_ = whole == backups.end() ? nullptr : &*whole;
-    if (!rebuild_claim_ && !layout_claim_ && !backup_) return Look::kSettled;
-
-    const std::optional<std::int32_t> layout_length = LayoutRecordLength(name_);
-    if (!rebuild_claim_ && layout_length && layout_length == DataRecordLength(FileOfDatabase(name_, ".dat"))) {
-      return Finished(!backup_ || backup_->DeleteDatabaseBackup());
-    }
-    if (rebuild_claim_ && layout_length && layout_length == saved_length) return FinishReorganize();
-    if (backup_) return PutBack();
-    ShowMessageBox("Error", "A change to the fields of the database " + name_ +
-                                " was interrupted, and no backup of it was found.  Please see \"Getting your data "
-                                "back\" in the help.");
-    return Look::kRefused;
+    const SaveFile saved = ReadSaveFile();
+    if (const std::optional<Look> lost = ClaimMarkers(saved)) return *lost;
+    TakeStoppedBackups();
+    if (!rebuild_claim_ && !layout_claim_ && backup_ == nullptr) return Look::kSettled;
+    return Mend(saved);
   }
 
  private:
-  /// Nothing when the marker is held by this station now, or was not there.
+  SaveFile ReadSaveFile() const {
+    if (!IsFile(rebuild_.path)) return {};
+    UseDataExtensions();
+    return {InspectSaveFile(name_), DataRecordLength(rebuild_.path)};
+  }
+
+  std::optional<Look> ClaimMarkers(const SaveFile& saved) {
+    for (auto [marker, claim] : {std::pair(&rebuild_, &rebuild_claim_), std::pair(&layout_, &layout_claim_)}) {
+      if (const std::optional<Look> lost = Claim(*marker, *claim)) return lost;
+    }
+    // The records were copied whole, and only the save file was still to be deleted.
+    if (saved.state == SaveFileState::kLeftOver && rebuild_claim_ &&
+        !std::exchange(rebuild_claim_, std::nullopt)->Erase()) {
+      return Look::kRefused;
+    }
+    return std::nullopt;
+  }
+
+  /// Nothing when this station holds the marker now, or when there was none.
   static std::optional<Look> Claim(const Marker& marker, std::optional<LockFile>& claim) {
     if (!IsFile(marker.path) || (claim = LockFile::TakeOver(marker.path))) return std::nullopt;
     if (!IsFile(marker.path)) return Look::kAgain;
     // Another station has just taken it over, to mend the same.
     ShowMessageBox(marker.title, marker.refusal);
+    return Look::kRefused;
+  }
+
+  /// Nothing was touched before a backup was whole, and nothing needs one once its deletion has begun.
+  void TakeStoppedBackups() {
+    backups_ = DatabaseBackup::FindStopped(name_);
+    for (DatabaseBackup& unfinished : backups_) {
+      if (!unfinished.IsWhole()) unfinished.DeleteDatabaseBackup();
+    }
+    const auto whole = std::ranges::find_if(backups_, &DatabaseBackup::IsWhole);
+    backup_ = whole == backups_.end() ? nullptr : &*whole;
+  }
+
+  Look Mend(const SaveFile& saved) {
+    const std::optional<std::int32_t> layout_length = LayoutRecordLength(name_);
+    if (!rebuild_claim_ && layout_length && layout_length == DataRecordLength(FileOfDatabase(name_, ".dat"))) {
+      // The work had not begun on the records yet, or had finished with them.
+      return Finished(backup_ == nullptr || backup_->DeleteDatabaseBackup());
+    }
+    if (rebuild_claim_ && layout_length && layout_length == saved.record_length) return FinishReorganize();
+    if (backup_ != nullptr) return PutBack();
+    ShowMessageBox("Error", "A change to the fields of the database " + name_ +
+                                " was interrupted, and no backup of it was found.  Please see \"Getting your data "
+                                "back\" in the help.");
     return Look::kRefused;
   }
 
@@ -109,7 +131,7 @@ class StoppedWork {
     }
     rebuild_claim_.reset();  // The reorganization needs the save file to itself.
     if (!FinishStoppedReorganize(name_)) return Look::kRefused;
-    return Finished(!backup_ || backup_->DeleteDatabaseBackup());
+    return Finished(backup_ == nullptr || backup_->DeleteDatabaseBackup());
   }
 
   Look PutBack() {
@@ -137,7 +159,8 @@ class StoppedWork {
   Marker layout_;
   std::optional<LockFile> rebuild_claim_;
   std::optional<LockFile> layout_claim_;
-  DatabaseBackup* backup_ = nullptr;
+  std::vector<DatabaseBackup> backups_;
+  DatabaseBackup* backup_ = nullptr;  ///< The whole one among them, of the work that was cut short.
 };
 
 }  // namespace
