@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "database/database_backup.h"
 #include "database/file_set.h"
 #include "database/indexed_file.h"
 #include "database/layout_database.h"
 #include "database/reorganize_database.h"
+#include "database/reorganizers.h"
 #include "database/storage.h"
 #include "engine/reorganize.h"
+#include "platform/text/code_page.h"
 #include "shared/files.h"
 #include "shared/lock_file.h"
 #include "shared/messages.h"
@@ -43,10 +47,18 @@ std::optional<std::int32_t> DataRecordLength(const std::string& path) {
   return IsFile(path) ? ReadRecordLength(path) : std::nullopt;
 }
 
-std::optional<std::int32_t> LayoutRecordLength(std::string_view name) {
+/// Nothing when there is no layout, or it cannot be read.
+std::optional<std::vector<TFieldRecord>> LayoutFields(std::string_view name) {
   if (!IsFile(FileOfDatabase(name, ".ldb"))) return std::nullopt;
   const std::unique_ptr<TLayoutDatabase> layout = TLayoutDatabase::Init(name, false);
-  return layout ? std::optional(layout->data_record_length()) : std::nullopt;
+  if (!layout) return std::nullopt;
+  return std::vector<TFieldRecord>(layout->fields().begin(), layout->fields().end());
+}
+
+/// A new field comes last, so records that end where the layout's last field begins were saved before it was added.
+std::optional<TFieldRecord> FieldBeingAdded(std::span<const TFieldRecord> fields, std::optional<std::int32_t> saved) {
+  if (fields.empty() || fields.back().data_offset != saved) return std::nullopt;
+  return fields.back();
 }
 
 /// A save file as it was found, before this station held it: then nobody can read it, this station included.
@@ -111,13 +123,19 @@ class StoppedWork {
   }
 
   Look Mend(const SaveFile& saved) {
-    const std::optional<std::int32_t> layout_length = LayoutRecordLength(name_);
+    const std::optional<std::vector<TFieldRecord>> fields = LayoutFields(name_);
+    const std::optional<std::int32_t> layout_length = fields ? std::optional(RecordLengthFor(*fields)) : std::nullopt;
     if (!rebuild_claim_ && layout_length && layout_length == DataRecordLength(FileOfDatabase(name_, ".dat"))) {
       // The work had not begun on the records yet, or had finished with them.
       return Finished(backup_ == nullptr || backup_->DeleteDatabaseBackup());
     }
     if (rebuild_claim_ && layout_length && layout_length == saved.record_length) return FinishReorganize();
     if (backup_ != nullptr) return PutBack();
+    // Of the changes of fields only an added one can be told from what is left without the backup.
+    if (const std::optional<TFieldRecord> added =
+            rebuild_claim_ && fields ? FieldBeingAdded(*fields, saved.record_length) : std::nullopt) {
+      return FinishAddingField(*added);
+    }
     ShowMessageBox("Error", "A change to the fields of the database " + name_ +
                                 " was interrupted, and no backup of it was found.  Please see \"Getting your data "
                                 "back\" in the help.");
@@ -132,6 +150,23 @@ class StoppedWork {
     rebuild_claim_.reset();  // The reorganization needs the save file to itself.
     if (!FinishStoppedReorganize(name_)) return Look::kRefused;
     return Finished(backup_ == nullptr || backup_->DeleteDatabaseBackup());
+  }
+
+  Look FinishAddingField(const TFieldRecord& added) {
+    if (AnsweredNo("Confirm", "The field \"" + text::ToUtf8(added.field_name) + "\" was being added to the database " +
+                                  name_ +
+                                  " when the work was interrupted, and no backup of the database was found.  Do you "
+                                  "want to finish adding the field?")) {
+      return Look::kRefused;
+    }
+    rebuild_claim_.reset();  // The restructure needs the save file to itself.
+    UseDataExtensions();
+    if (!UndoStoppedRestructure(name_)) {
+      ShowEngineError();
+      return Look::kRefused;
+    }
+    TAddFieldReorganizer driver(name_, added);
+    return Finished(driver.Run());
   }
 
   Look PutBack() {

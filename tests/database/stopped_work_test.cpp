@@ -1,6 +1,7 @@
 // A station that is stopped in the middle of a change leaves its files, and the next open mends them.
 
 #include <csignal>
+#include <filesystem>
 #include <set>
 
 #include "database/database_test.h"
@@ -143,14 +144,18 @@ TEST_P(StoppedWorkTest, TheNextOpenMendsWhatAStoppedStationLeft) {
 /// Real stations at work on the sample database.
 class LiveWorkTest : public PeopleTest {
  protected:
+  static FieldChange AddAge(TDatabaseFile& database) {
+    return AddDatabaseField(database, NewFieldRecord(FieldType::kNumber, "Age", 3));
+  }
+
   /// Stops a field change once the records are being rewritten, with its backup made.
-  void KillAFieldChange() {
+  void KillAFieldChange(FieldChange (*change)(TDatabaseFile&) = AddAge) {
     ChildProcess victim([&](Channel&) {
       const auto database = Open();
       const std::unique_ptr<LayoutLock> lock = LayoutLock::Take(*database);
       progress_.on_step = [](int) { return std::raise(SIGKILL) == 0; };
       WillingUser user;
-      static_cast<void>(AddDatabaseField(*database, NewFieldRecord(FieldType::kNumber, "Age", 3)));
+      static_cast<void>(change(*database));
     });
     ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
     ASSERT_TRUE(IsFile(File(".sav")) && IsFile(File(".lay")));
@@ -217,6 +222,28 @@ TEST_F(LiveWorkTest, OfTwoStationsThatFindTheSameStoppedWorkOneMendsIt) {
 
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   EXPECT_THAT(station_.folder().Names(), NothingLeftOver());
+}
+
+TEST_F(LiveWorkTest, WithoutItsBackupOnlyAnAddedFieldCanBeFinished) {
+  KillAFieldChange();
+  std::filesystem::remove_all(DataFolder + "TEMP0001");
+  boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr("The field \"Age\" was being added"), Answer::kYes);
+  boxes_.ExpectMessage(BoxType::kInformation, "Database reorganized successfully!");
+  const std::optional<Contents> contents = OpenAndRead(File(".dat"));
+  ASSERT_TRUE(contents);
+  ASSERT_EQ(contents->size(), sample_.size());
+  EXPECT_EQ(contents->front().back(), "Age");
+  for (std::size_t row = 1; row < sample_.size(); ++row) {
+    EXPECT_EQ(Row(contents->at(row).begin(), contents->at(row).end() - 1), sample_[row]);
+  }
+  EXPECT_THAT(station_.folder().Names(), NothingLeftOver());
+
+  KillAFieldChange([](TDatabaseFile& database) { return DeleteDatabaseField(database, 2); });
+  std::filesystem::remove_all(DataFolder + "TEMP0001");
+  const Files left = FilesIn(DataFolder);
+  boxes_.ExpectError(HasSubstr("was interrupted, and no backup of it was found."));
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  EXPECT_TRUE(FilesIn(DataFolder) == left);
 }
 
 }  // namespace
