@@ -58,10 +58,12 @@ host::Timestamp ModifiedTime(std::string_view path) {
 std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_view name) {
   std::string folder_name;
   std::optional<LockFile> job;
-  if (MakeTempDirectory(DataFolder, folder_name))
+  // A station that opens a database meanwhile removes a TEMP folder that is still empty.
+  for (int tries = 3; !job && tries > 0 && MakeTempDirectory(DataFolder, folder_name); --tries) {
     job = LockFile::Create(JobFile(name, host::Join(DataFolder, folder_name)));
+    if (!job) static_cast<void>(RemoveDirIfPresent(host::Join(DataFolder, folder_name)));
+  }
   if (!job) {
-    static_cast<void>(RemoveDirIfPresent(host::Join(DataFolder, folder_name)));
     ShowMessageBox("Error", "Could not create temporary directory for backup database.");
     return std::nullopt;
   }

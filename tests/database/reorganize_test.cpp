@@ -71,6 +71,8 @@ TEST_F(ReorganizeTest, EachBackupIsACopyInTheFirstFreeFolder) {
   EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
   Reorganize(Answer::kNo);
   Reorganize(Answer::kNo);
+  // A backup that the user keeps stays, also once the database has been opened again.
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   EXPECT_TRUE(FilesIn(DataFolder + "TEMP0001") == before);
   EXPECT_TRUE(IsDirectory(DataFolder + "TEMP0002"));
 }
