@@ -4,6 +4,7 @@
 #include <ranges>
 #include <span>
 
+#include "database/database_backup.h"
 #include "database/file_set.h"
 #include "platform/host/file_system.h"
 #include "shared/files.h"
@@ -63,6 +64,12 @@ RenameReport MoveAll(std::span<const Move> moves) {
   return report;
 }
 
+/// A backup of work that was cut short on a database that is gone stays as a plain copy, which nothing would take
+/// for the work of a new database of the same name.
+void ForgetStoppedWork(std::string_view name) {
+  for (DatabaseBackup& stopped : DatabaseBackup::FindStopped(name)) stopped.Keep();
+}
+
 }  // namespace
 
 void DeleteDatabase(std::string_view name) {
@@ -72,6 +79,7 @@ void DeleteDatabase(std::string_view name) {
   // Another station may have opened it while the question was up.
   if (RefusedAsOpen(name, "delete")) return;
   for (const std::string_view extension : kDatabaseExtensions) EraseFile(FileOfDatabase(name, extension));
+  ForgetStoppedWork(name);
 }
 
 bool MakeRoomForDatabase(std::string_view name, const HasWindow& has_window) {
@@ -80,8 +88,10 @@ bool MakeRoomForDatabase(std::string_view name, const HasWindow& has_window) {
     const std::string question = "The database " + FileOfDatabase(name, ".dat") + " already exists.  Overwrite it?";
     if (AnsweredNo("Warning", question) || RefusedAsOpen(name, "overwrite")) return false;
   }
-  return std::ranges::all_of(kErasedForNewDatabase,
-                             [&](std::string_view extension) { return EraseFile(FileOfDatabase(name, extension)); });
+  const bool erased = std::ranges::all_of(
+      kErasedForNewDatabase, [&](std::string_view extension) { return EraseFile(FileOfDatabase(name, extension)); });
+  ForgetStoppedWork(name);
+  return erased;
 }
 
 std::optional<RenameReport> RenameDatabase(std::string_view old_name, std::string_view new_name,

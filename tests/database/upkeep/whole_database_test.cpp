@@ -5,6 +5,8 @@
 #include "database/database_file.h"
 #include "database/file_set.h"
 #include "database/support/sample_database.h"
+#include "platform/host/file_system.h"
+#include "shared/files.h"
 #include "support/child_process.h"
 #include "support/faults.h"
 #include "support/scripted_user.h"
@@ -58,6 +60,15 @@ TEST_F(WholeDatabase, DeleteAsksAndThenErasesEveryFileOfTheSetAndNoOther) {
   boxes.ExpectQuestion(BoxType::kConfirmation, delete_question, Answer::kYes);
   DeleteDatabase(DataFolder + "OLD.DAT");
   EXPECT_THAT(station.folder().Names(), ElementsAre("old.2.dat", "old.txt"));
+}
+
+TEST_F(WholeDatabase, TheBackupOfWorkThatWasCutShortOutlivesItsDatabaseAsAPlainCopy) {
+  ASSERT_TRUE(host::MakeFolder(DataFolder + "TEMP0001"));
+  for (const char* const name : {"old.dat", "old.ldb", "old.job"}) WriteBytes(DataFolder + "TEMP0001/" + name, "");
+  boxes.ExpectQuestion(BoxType::kConfirmation, delete_question, Answer::kYes);
+  DeleteDatabase(old_name);
+  EXPECT_TRUE(IsFile(DataFolder + "TEMP0001/old.dat") && IsFile(DataFolder + "TEMP0001/old.ldb"));
+  EXPECT_TRUE(IsMissing(DataFolder + "TEMP0001/old.job"));
 }
 
 TEST_F(WholeDatabase, NothingTouchesADatabaseThatIsOpenHereOrAtAnotherStation) {
