@@ -62,10 +62,7 @@ bool WriteInto(std::string_view base, const std::string& name, std::string_view 
 }
 
 std::string MenuFile(std::string_view name) {
-  return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
-         "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n" +
-         ("    <Name>" + IdentifierOf(name) + "</Name>\n") +
+  return "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n" + ("    <Name>" + IdentifierOf(name) + "</Name>\n") +
          ("    <Directory>" + IdentifierOf(name) + ".directory</Directory>\n") +
          ("    <Include><Category>" + CategoryOf(name) + "</Category></Include>\n") + "  </Menu>\n</Menu>\n";
 }
