@@ -45,8 +45,8 @@ Measurement MeasureImport(Bench& bench);
 Measurement MeasureSearch(Bench& bench);
 Measurement MeasureExport(Bench& bench);
 
-/// With the bench's fileblocks closed: a view of one record among all in the database that "import" made, on a network
-/// against with none. It leaves the engine started, with no network.
+/// With the bench's fileblocks closed: a view of one record among all in the database that "import" made, on a network,
+/// against the same view with no network. It leaves the engine started, with no network.
 Measurement MeasureSharedFilter(const std::string& file_name, std::size_t records);
 
 }  // namespace quorvel::bench

@@ -76,8 +76,8 @@ std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
   std::vector<DatabaseBackup> stopped;
   const host::Result<std::vector<std::string>> entries = host::ListFolder(DataFolder);
   for (const std::string& entry : entries ? *entries : std::vector<std::string>()) {
-    const std::string folder = host::Join(DataFolder, entry);
     if (!IsTempDirectoryName(entry)) continue;
+    const std::string folder = host::Join(DataFolder, entry);
     // What a backup that was stopped before its lock file was made leaves. One in use is never empty for long.
     static_cast<void>(host::RemoveFolder(folder));
     if (!IsFile(JobFile(name, folder))) continue;

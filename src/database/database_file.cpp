@@ -72,7 +72,7 @@ bool TDatabaseFile::RefusedAsMissing() const {
 bool TDatabaseFile::RefusedAsLayoutLocked() const {
   const std::string marker = FileOfDatabase(file_name(), kLayoutLockExtension);
   if (!IsFile(marker) || !LockFile::IsHeld(marker)) return false;
-  ShowMessageBox("Error", "Another user is currently modifying the layout for this database.  Please try again later.");
+  ShowMessageBox("Error", kLayoutBeingModified);
   return true;
 }
 

@@ -10,6 +10,10 @@ namespace quorvel {
 
 class StatusDisplay;
 
+/// The refusal while a station rebuilds a file set.
+inline constexpr std::string_view kBeingRebuilt =
+    "The database is currently being rebuilt by another user.  Please try again later.";
+
 /// A place in the order of one index.
 struct TRecordPosition {
   RecordRef reference = 0;  ///< 0 for no record.
@@ -22,9 +26,6 @@ struct TRecordPosition {
 ///
 /// Each failure is reported once, by the operation that met it. The operations inherited from TFileblockObject report
 /// nothing: their caller shows ShowEngineError.
-inline constexpr std::string_view kBeingRebuilt =
-    "The database is currently being rebuilt by another user.  Please try again later.";
-
 class IndexedFile : public TFileblockObject {
  public:
   /// The full path, with the file's own name in lower case.

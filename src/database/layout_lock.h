@@ -9,7 +9,7 @@ namespace quorvel {
 class TDatabaseFile;
 
 /// The right to change the layout of an open database. While it exists no other station can open that database; should
-/// this station be stopped, the next one to open the database takes the marker over.
+/// this station be stopped, the next station to open the database removes its marker.
 class LayoutLock {
  public:
   /// Nothing, and a message, when another station has the database open or has locked its layout.

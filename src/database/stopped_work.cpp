@@ -72,8 +72,7 @@ class StoppedWork {
   explicit StoppedWork(std::string_view name)
       : name_(name),
         rebuild_{FileOfDatabase(name, ".sav"), " Error! ", kBeingRebuilt},
-        layout_{FileOfDatabase(name, kLayoutLockExtension), "Error",
-                "Another user is currently modifying the layout for this database.  Please try again later."} {}
+        layout_{FileOfDatabase(name, kLayoutLockExtension), "Error", kLayoutBeingModified} {}
 
   Look Settle() {
     if (RefusedWhileHeld(rebuild_) || RefusedWhileHeld(layout_)) return Look::kRefused;
