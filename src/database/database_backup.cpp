@@ -5,8 +5,10 @@
 
 #include "database/file_set.h"
 #include "database/settings.h"
+#include "database/upkeep/database_names.h"
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
+#include "platform/host/places.h"
 #include "shared/file_copy.h"
 #include "shared/files.h"
 #include "shared/messages.h"
@@ -16,8 +18,10 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kSaveExtension = ".sav";
+constexpr std::string_view kLayoutExtension = ".ldb";
+/// The layout last: see IsWhole.
 constexpr std::array<std::string_view, 8> kExtensions = {".dat", kSaveExtension, ".ix",  ".dia",
-                                                         ".ini", ".ldb",         ".lix", ".ldi"};
+                                                         ".ini", ".lix",         ".ldi", kLayoutExtension};
 
 /// Of a copy that is not whole yet.
 constexpr std::string_view kPartialExtension = ".tmp";
@@ -25,23 +29,30 @@ constexpr std::string_view kPartialExtension = ".tmp";
 /// These are only right for the very data file that they were written with.
 constexpr std::array<std::string_view, 4> kIndexAndDialogExtensions = {".ix", ".dia", ".lix", ".ldi"};
 
-bool ReportCopyError(CopyCode code, PathCode path_code = PathCode::kNone) {
-  ShowMessageBox("Error", CopyErrorText(code, path_code));
+struct CopyResult {
+  CopyCode code = CopyCode::kCopied;
+  PathCode path_code = PathCode::kNone;
+
+  explicit operator bool() const { return code == CopyCode::kCopied && path_code == PathCode::kNone; }
+};
+
+bool ReportCopyError(CopyResult result) {
+  ShowMessageBox("Error", CopyErrorText(result.code, result.path_code));
   return false;
 }
 
-bool CopyWhole(const std::string& source, const std::string& target) {
+/// The copy takes the target's name, in the place of any file of that name, only once it is whole.
+CopyResult CopyWhole(const std::string& source, const std::string& target) {
   const std::string partial = target + std::string(kPartialExtension);
-  PathCode path_code = PathCode::kNone;
-  CopyCode code = CopyFileChecked(source, partial, path_code);
-  if (code == CopyCode::kCopied && !host::Rename(partial, target)) code = CopyCode::kTargetNotCreated;
-  if (code == CopyCode::kCopied) return true;
-  static_cast<void>(host::Delete(partial));
-  return ReportCopyError(code, path_code);
+  CopyResult result;
+  result.code = CopyFileChecked(source, partial, result.path_code);
+  if (result && !host::ReplaceUnopened(partial, target)) result.code = CopyCode::kTargetNotCreated;
+  if (!result) static_cast<void>(host::Delete(partial));
+  return result;
 }
 
 bool CommitNames(std::string_view folder) {
-  return host::CommitFolder(folder) || ReportCopyError(CopyCode::kWriteFailed);
+  return host::CommitFolder(folder) || ReportCopyError({.code = CopyCode::kWriteFailed});
 }
 
 std::string JobFile(std::string_view name, std::string_view folder) {
@@ -53,14 +64,58 @@ host::Timestamp ModifiedTime(std::string_view path) {
   return info ? info->modified : host::Timestamp();
 }
 
+std::vector<std::string> NamesIn(std::string_view folder) {
+  host::Result<std::vector<std::string>> names = host::ListFolder(folder);
+  return names ? std::move(*names) : std::vector<std::string>();
+}
+
+/// Whatever a link points to is no business of ours: a folder that holds one is somebody else's.
+bool HoldsLinks(std::string_view folder) {
+  return std::ranges::any_of(NamesIn(folder),
+                             [&](const std::string& name) { return host::IsLink(host::Join(folder, name)); });
+}
+
+/// The folders of the data folder that MakeTempDirectory can have made, but for links.
+std::vector<std::string> TempFolders() {
+  std::vector<std::string> folders;
+  for (const std::string& entry : NamesIn(DataFolder)) {
+    const std::string folder = host::Join(DataFolder, entry);
+    if (IsTempDirectoryName(entry) && !host::IsLink(folder) && IsDirectory(folder)) folders.push_back(folder);
+  }
+  return folders;
+}
+
+/// The job in `folder` that names this database, as it is seen now.
+std::optional<BackupJob::Sighting> JobOf(std::string_view name, std::string_view folder) {
+  const std::string job = JobFile(name, folder);
+  if (!IsFile(job) || HoldsLinks(folder)) return std::nullopt;
+  std::optional<BackupJob::Sighting> sighting = BackupJob::Look(job);
+  if (!sighting || !IsSameDatabase(sighting->database, name)) return std::nullopt;
+  return sighting;
+}
+
+/// What a backup that was stopped before its job said whose it is leaves: a folder that is empty, or holds nothing but
+/// a job that names nobody. One in use is never like that for long.
+void RemoveIfStillborn(const std::string& folder) {
+  const std::vector<std::string> names = NamesIn(folder);
+  if (names.size() == 1 && host::Extension(names.front()) == kBackupJobExtension) {
+    const std::string job = host::Join(folder, names.front());
+    const std::optional<BackupJob::Sighting> sighting = host::IsLink(job) ? std::nullopt : BackupJob::Look(job);
+    if (!sighting || sighting->held || !sighting->database.empty()) return;
+    static_cast<void>(host::Delete(job));
+  }
+  static_cast<void>(host::RemoveFolder(folder));
+}
+
 }  // namespace
 
 std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_view name) {
+  const std::string database = host::AbsolutePath(FileOfDatabase(name, ".dat"));
   std::string folder_name;
-  std::optional<LockFile> job;
+  std::optional<BackupJob> job;
   // A station that opens a database meanwhile removes a TEMP folder that is still empty.
   for (int tries = 3; !job && tries > 0 && MakeTempDirectory(DataFolder, folder_name); --tries) {
-    job = LockFile::Create(JobFile(name, host::Join(DataFolder, folder_name)));
+    job = BackupJob::Create(JobFile(name, host::Join(DataFolder, folder_name)), database);
     if (!job) static_cast<void>(RemoveDirIfPresent(host::Join(DataFolder, folder_name)));
   }
   if (!job) {
@@ -74,15 +129,12 @@ std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_vi
 
 std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
   std::vector<DatabaseBackup> stopped;
-  const host::Result<std::vector<std::string>> entries = host::ListFolder(DataFolder);
-  for (const std::string& entry : entries ? *entries : std::vector<std::string>()) {
-    if (!IsTempDirectoryName(entry)) continue;
-    const std::string folder = host::Join(DataFolder, entry);
-    // What a backup that was stopped before its lock file was made leaves. One in use is never empty for long.
-    static_cast<void>(host::RemoveFolder(folder));
-    if (!IsFile(JobFile(name, folder))) continue;
-    std::optional<LockFile> job = LockFile::TakeOver(JobFile(name, folder));
-    if (!job) continue;
+  for (const std::string& folder : TempFolders()) {
+    RemoveIfStillborn(folder);
+    const std::optional<BackupJob::Sighting> sighting = JobOf(name, folder);
+    if (!sighting || sighting->held) continue;
+    std::optional<BackupJob> job = BackupJob::TakeOver(JobFile(name, folder));
+    if (!job || !IsSameDatabase(job->database(), name)) continue;
     DatabaseBackup& backup = stopped.emplace_back(DatabaseBackup(name, folder, std::move(*job)));
     std::ranges::copy_if(kExtensions, std::back_inserter(backup.copied_),
                          [&](std::string_view extension) { return IsFile(backup.Copy(extension)); });
@@ -92,10 +144,17 @@ std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
   return stopped;
 }
 
-DatabaseBackup::DatabaseBackup(std::string_view name, std::string folder, LockFile job)
+bool DatabaseBackup::IsAtWork(std::string_view name) {
+  return std::ranges::any_of(TempFolders(), [&](const std::string& folder) {
+    const std::optional<BackupJob::Sighting> sighting = JobOf(name, folder);
+    return sighting && sighting->held;
+  });
+}
+
+DatabaseBackup::DatabaseBackup(std::string_view name, std::string folder, BackupJob job)
     : name_(name), folder_(std::move(folder)), job_(std::move(job)) {}
 
-bool DatabaseBackup::IsWhole() const { return IsFile(Copy(".ldb")); }
+bool DatabaseBackup::IsWhole() const { return IsFile(Copy(kLayoutExtension)); }
 
 std::string DatabaseBackup::WhereItIs() const {
   return "A copy of the database as it was before has been kept in the directory " + folder_ + ".";
@@ -113,7 +172,7 @@ bool DatabaseBackup::DeleteDatabaseBackup() {
     return EraseFile(Copy(extension)) && EraseFile(Copy(extension).append(kPartialExtension));
   };
   if (!std::all_of(kExtensions.rbegin(), kExtensions.rend(), erase)) return false;
-  if (job_ && !job_->Erase()) return false;
+  if (job_) static_cast<void>(job_->Erase());
   job_.reset();
   if (RemoveDirIfPresent(folder_)) return true;
   ShowMessageBox("Error", "The backup directory " + folder_ + " could not be deleted.");
@@ -137,24 +196,38 @@ bool DatabaseBackup::CopyFilesIn() {
   for (const std::string_view extension : kExtensions) {
     if (IsMissing(Original(extension))) continue;
     wait->ShowLines("Backing Up File " + Original(extension), "To " + Copy(extension));
-    if (!CopyWhole(Original(extension), Copy(extension))) return false;
+    if (const CopyResult result = CopyWhole(Original(extension), Copy(extension)); !result) {
+      return ReportCopyError(result);
+    }
     copied_.push_back(extension);
   }
   return CommitNames(folder_) && CommitNames(DataFolder);
 }
 
 bool DatabaseBackup::CopyFilesBack() {
+  if (!job_ || !job_->MarkRestoring()) return ReportCopyError({.code = CopyCode::kWriteFailed});
   const std::unique_ptr<WaitDisplay> wait = OpenWaitDisplay();
+  const auto kept = [this](std::string_view extension) { return std::ranges::count(copied_, extension) > 0; };
   const auto erase = [this](std::string_view extension) { return EraseFile(Original(extension)); };
-  if (!std::ranges::all_of(kIndexAndDialogExtensions, erase)) return false;
+  for (const std::string_view extension : kIndexAndDialogExtensions) {
+    if (!kept(extension) && !erase(extension)) return false;
+  }
   for (const std::string_view extension : copied_) {
     wait->ShowLines("Restoring File " + Original(extension), "From " + Copy(extension));
-    // Erased first, since a full disk is the likeliest reason to be here.
-    if (!erase(extension) || !CopyWhole(Copy(extension), Original(extension))) return false;
+    if (!CopyFileBack(extension)) return false;
   }
   // A save file that the failed work left behind would keep everybody out.
-  const bool had_save_file = std::ranges::count(copied_, kSaveExtension) > 0;
-  return (had_save_file || erase(kSaveExtension)) && CommitNames(host::FolderPart(name_));
+  return (kept(kSaveExtension) || erase(kSaveExtension)) && CommitNames(host::FolderPart(name_));
+}
+
+bool DatabaseBackup::CopyFileBack(std::string_view extension) {
+  CopyResult result = CopyWhole(Copy(extension), Original(extension));
+  // A full disk is the likeliest reason to be here. Then the file makes room for its copy: should the restore be cut
+  // short now, the next open offers it again.
+  if (result.code == CopyCode::kWriteFailed && EraseFile(Original(extension))) {
+    result = CopyWhole(Copy(extension), Original(extension));
+  }
+  return result || ReportCopyError(result);
 }
 
 }  // namespace quorvel

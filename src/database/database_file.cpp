@@ -116,7 +116,12 @@ bool TDatabaseFile::Reopen() {
 
 std::optional<LockFile> TDatabaseFile::LockLayout() {
   const std::string marker = FileOfDatabase(file_name(), kLayoutLockExtension);
-  std::optional<LockFile> lock = IsFile(marker) ? LockFile::TakeOver(marker) : LockFile::Create(marker);
+  std::optional<LockFile> lock;
+  if (!IsFile(marker)) {
+    lock = LockFile::Create(marker);
+  } else if (host::Result<LockFile> stale = LockFile::TakeOver(marker)) {
+    lock = std::move(*stale);
+  }
   if (!lock) {
     ShowMessageBox("Error!",
                    "The layout database could not be locked for modification.  Please close this database and reopen "

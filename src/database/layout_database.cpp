@@ -5,6 +5,7 @@
 #include "database/field_defaults.h"
 #include "database/file_set.h"
 #include "database/storage.h"
+#include "engine/reorganize.h"
 #include "platform/host/file.h"
 #include "platform/text/code_page.h"
 #include "shared/files.h"
@@ -65,6 +66,24 @@ std::unique_ptr<TLayoutDatabase> TLayoutDatabase::Init(std::string_view name, bo
   if (!opened || !layout->LoadFields()) return nullptr;
   layout->First();
   return layout;
+}
+
+std::optional<std::vector<TFieldRecord>> TLayoutDatabase::ReadFields(std::string_view name) {
+  // A stopped rebuild of the layout's index leaves the fields in the save file.
+  UseLayoutExtensions();
+  const bool saved = InspectSaveFile(FileOfDatabase(name, ".ldb")) == SaveFileState::kHoldsData;
+  const std::optional<std::vector<std::vector<std::uint8_t>>> records =
+      ReadUsedRecords(FileOfDatabase(name, saved ? ".lsv" : ".ldb"));
+  UseDataExtensions();
+  if (!records || records->size() > kMaxFields) return std::nullopt;
+  std::vector<TFieldRecord> fields;
+  for (const std::vector<std::uint8_t>& record : *records) {
+    if (record.size() != TFieldRecord::kStoredSize) return std::nullopt;
+    fields.push_back(TFieldRecord::Decode(record));
+  }
+  std::ranges::sort(fields, {}, &TFieldRecord::field_number);
+  if (!AddUpToARecord(fields)) return std::nullopt;
+  return fields;
 }
 
 bool TLayoutDatabase::WriteNew(std::string_view name, std::span<const TFieldRecord> fields) {

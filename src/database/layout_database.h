@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,10 @@ class TLayoutDatabase : public IndexedFile {
   /// `name` is the path of any of the database's files. With `create`, or when there is no layout yet, an empty one is
   /// made. A layout whose fields do not add up to a record is refused.
   static std::unique_ptr<TLayoutDatabase> Init(std::string_view name, bool create);
+
+  /// The fields as they are on disk, read without writing anything and without a word to the user. Nothing when there
+  /// is no layout, or it does not add up to a record.
+  static std::optional<std::vector<TFieldRecord>> ReadFields(std::string_view name);
 
   /// Makes a layout of these fields in the place of any other. It numbers them and gives them their offsets.
   /// Too many fields, or too long a record, are refused before any file is touched.

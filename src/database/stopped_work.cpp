@@ -1,8 +1,8 @@
 // A change of a database's shape runs in this order: lock the layout (".lay", in layout mode), back the database up
-// into a TEMP folder marked with a lock file, change the layout in place, rewrite the records (".sav" holds the old
-// ones meanwhile), rebuild the indexes, delete the backup. Every marker is held open by the station at work, so one
-// that nobody holds was left by a station that was stopped, and the backup folder that it marked is the one to go back
-// to.
+// into a TEMP folder with a job that names the database, change the layout in place, rewrite the records (".sav" holds
+// the old ones meanwhile), rebuild the indexes, delete the backup. Every marker and job is held by the station at
+// work, so one that nobody holds was left by a station that was stopped, and the backup folder whose job names this
+// database is the one to go back to.
 
 #include "database/stopped_work.h"
 
@@ -20,6 +20,8 @@
 #include "database/reorganizers.h"
 #include "database/storage.h"
 #include "engine/reorganize.h"
+#include "platform/host/file_system.h"
+#include "platform/host/path.h"
 #include "platform/text/code_page.h"
 #include "shared/files.h"
 #include "shared/lock_file.h"
@@ -47,14 +49,6 @@ std::optional<std::int32_t> DataRecordLength(const std::string& path) {
   return IsFile(path) ? ReadRecordLength(path) : std::nullopt;
 }
 
-/// Nothing when there is no layout, or it cannot be read.
-std::optional<std::vector<TFieldRecord>> LayoutFields(std::string_view name) {
-  if (!IsFile(FileOfDatabase(name, ".ldb"))) return std::nullopt;
-  const std::unique_ptr<TLayoutDatabase> layout = TLayoutDatabase::Init(name, false);
-  if (!layout) return std::nullopt;
-  return std::vector<TFieldRecord>(layout->fields().begin(), layout->fields().end());
-}
-
 /// A new field comes last, so records that end where the layout's last field begins were saved before it was added.
 std::optional<TFieldRecord> FieldBeingAdded(std::span<const TFieldRecord> fields, std::optional<std::int32_t> saved) {
   if (fields.empty() || fields.back().data_offset != saved) return std::nullopt;
@@ -75,12 +69,13 @@ class StoppedWork {
         layout_{FileOfDatabase(name, kLayoutLockExtension), "Error", kLayoutBeingModified} {}
 
   Look Settle() {
-    if (RefusedWhileHeld(rebuild_) || RefusedWhileHeld(layout_)) return Look::kRefused;
+    if (RefusedWhileHeld(rebuild_) || RefusedWhileHeld(layout_) || RefusedWhileAtWork()) return Look::kRefused;
     const SaveFile saved = ReadSaveFile();
-    if (const std::optional<Look> lost = ClaimMarkers(saved)) return *lost;
+    if (const std::optional<Look> lost = ClaimMarkers()) return *lost;
     TakeStoppedBackups();
-    if (!rebuild_claim_ && !layout_claim_ && backup_ == nullptr) return Look::kSettled;
-    return Mend(saved);
+    if (NothingToMend()) return Look::kSettled;
+    if (!MayMend() || !DiscardLeftOverSaveFile(saved)) return Look::kRefused;
+    return NothingToMend() ? Look::kSettled : Mend(saved);
   }
 
  private:
@@ -90,39 +85,73 @@ class StoppedWork {
     return {InspectSaveFile(name_), DataRecordLength(rebuild_.path)};
   }
 
-  std::optional<Look> ClaimMarkers(const SaveFile& saved) {
+  bool NothingToMend() const { return !rebuild_claim_ && !layout_claim_ && backup_ == nullptr; }
+
+  bool RefusedWhileAtWork() const {
+    if (!DatabaseBackup::IsAtWork(name_)) return false;
+    ShowMessageBox(" Error! ", kBeingRebuilt);
+    return true;
+  }
+
+  std::optional<Look> ClaimMarkers() {
     for (auto [marker, claim] : {std::pair(&rebuild_, &rebuild_claim_), std::pair(&layout_, &layout_claim_)}) {
       if (const std::optional<Look> lost = Claim(*marker, *claim)) return lost;
-    }
-    // The records were copied whole, and only the save file was still to be deleted.
-    if (saved.state == SaveFileState::kLeftOver && rebuild_claim_ &&
-        !std::exchange(rebuild_claim_, std::nullopt)->Erase()) {
-      return Look::kRefused;
     }
     return std::nullopt;
   }
 
   /// Nothing when this station holds the marker now, or when there was none.
   static std::optional<Look> Claim(const Marker& marker, std::optional<LockFile>& claim) {
-    if (!IsFile(marker.path) || (claim = LockFile::TakeOver(marker.path))) return std::nullopt;
+    if (!IsFile(marker.path)) return std::nullopt;
+    host::Result<LockFile> taken = LockFile::TakeOver(marker.path);
+    if (taken) {
+      claim = std::move(*taken);
+      return std::nullopt;
+    }
     if (!IsFile(marker.path)) return Look::kAgain;
-    // Another station has just taken it over, to mend the same.
-    ShowMessageBox(marker.title, marker.refusal);
+    if (taken.error() == host::Error::kSharingViolation) {
+      // Another station has just taken it over, to mend the same.
+      ShowMessageBox(marker.title, marker.refusal);
+    } else {
+      ShowMessageBox(
+          "Error", "The file " + marker.path + " could not be opened.  " + std::string(host::ErrorText(taken.error())));
+    }
     return Look::kRefused;
   }
 
-  /// Nothing was touched before a backup was whole, and nothing needs one once its deletion has begun.
+  /// Nothing was touched before a backup was whole, and nothing needs one once its deletion has begun. One that this
+  /// user may not delete is left for another.
   void TakeStoppedBackups() {
     backups_ = DatabaseBackup::FindStopped(name_);
     for (DatabaseBackup& unfinished : backups_) {
-      if (!unfinished.IsWhole()) unfinished.DeleteDatabaseBackup();
+      if (!unfinished.IsWhole() && host::MayWriteIn(unfinished.folder())) unfinished.DeleteDatabaseBackup();
     }
     const auto whole = std::ranges::find_if(backups_, &DatabaseBackup::IsWhole);
     backup_ = whole == backups_.end() ? nullptr : &*whole;
   }
 
+  /// Offers nothing that could not be carried out.
+  bool MayMend() const {
+    for (const std::string& folder : {host::FolderPart(name_), backup_ ? backup_->folder() : std::string()}) {
+      if (folder.empty() || host::MayWriteIn(folder)) continue;
+      ShowMessageBox("Error", "A change to the database " + name_ +
+                                  " was interrupted, and cannot be mended here, since the folder " + folder +
+                                  " cannot be written.  " + std::string(host::ErrorText(host::Error::kAccessDenied)));
+      return false;
+    }
+    return true;
+  }
+
+  /// The records were copied whole, and only the save file was still to be deleted.
+  bool DiscardLeftOverSaveFile(const SaveFile& saved) {
+    if (saved.state != SaveFileState::kLeftOver || !rebuild_claim_) return true;
+    return std::exchange(rebuild_claim_, std::nullopt)->Erase();
+  }
+
   Look Mend(const SaveFile& saved) {
-    const std::optional<std::vector<TFieldRecord>> fields = LayoutFields(name_);
+    // Some of the files may be the backup's already, and others not.
+    if (backup_ != nullptr && backup_->WasBeingRestored()) return PutBack();
+    const std::optional<std::vector<TFieldRecord>> fields = TLayoutDatabase::ReadFields(name_);
     const std::optional<std::int32_t> layout_length = fields ? std::optional(RecordLengthFor(*fields)) : std::nullopt;
     if (!rebuild_claim_ && layout_length && layout_length == DataRecordLength(FileOfDatabase(name_, ".dat"))) {
       // The work had not begun on the records yet, or had finished with them.

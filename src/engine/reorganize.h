@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/file_names.h"
 #include "engine/key.h"
@@ -72,6 +73,10 @@ bool ReorganizeFileblock(const FileblockName& name, std::int32_t record_length, 
 
 /// From the header of a data or save file, given by its full path. kDataFileInconsistent when it has no such header.
 std::optional<std::int32_t> ReadRecordLength(std::string_view path);
+
+/// The records in use of a data or save file of fixed-length records, read from its first slot to its end without its
+/// index and without writing anything. Nothing when the file cannot be read.
+std::optional<std::vector<std::vector<std::uint8_t>>> ReadUsedRecords(std::string_view path);
 
 /// What a save file means.
 enum class SaveFileState {

@@ -15,9 +15,9 @@ std::optional<LockFile> LockFile::Create(std::string_view name) {
   return LockFile(name, std::move(*file));
 }
 
-std::optional<LockFile> LockFile::TakeOver(std::string_view name) {
+host::Result<LockFile> LockFile::TakeOver(std::string_view name) {
   host::Result<host::File> file = host::File::Open(name, host::Access::kRead, host::Sharing::kDenyAll);
-  if (!file) return std::nullopt;
+  if (!file) return file.error();
   return LockFile(name, std::move(*file));
 }
 

@@ -16,8 +16,9 @@ class LockFile {
   /// Makes an empty read-only file, unless the name is taken. Of several stations exactly one succeeds.
   static std::optional<LockFile> Create(std::string_view name);
 
-  /// Holds a marker that a stopped station left. Nothing when a running station holds it, or when it is gone.
-  static std::optional<LockFile> TakeOver(std::string_view name);
+  /// Holds a marker that a stopped station left. Fails with kSharingViolation when a running station holds it, and with
+  /// kFileNotFound when it is gone.
+  static host::Result<LockFile> TakeOver(std::string_view name);
 
   /// Whether a running station, this one included, holds the marker.
   static bool IsHeld(std::string_view name);

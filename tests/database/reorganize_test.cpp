@@ -86,8 +86,9 @@ TEST_F(ReorganizeTest, TheBackupIsOnDiskBeforeTheDatabaseIsTouched) {
     return proceed(call);
   });
   Reorganize(Answer::kYes);
-  EXPECT_THAT(committed, ElementsAre(HasSubstr("TEMP0001/people.dat"), HasSubstr(".ix"), HasSubstr(".ini"),
-                                     HasSubstr(".ldb"), HasSubstr(".lix"), "/TEMP0001", "/"));
+  EXPECT_THAT(committed,
+              ElementsAre(HasSubstr("TEMP0001/people.job"), HasSubstr("TEMP0001/people.dat"), HasSubstr(".ix"),
+                          HasSubstr(".ini"), HasSubstr(".lix"), HasSubstr(".ldb"), "/TEMP0001", "/"));
 }
 
 TEST_F(ReorganizeTest, RefusesBeforeItMakesABackup) {

@@ -1,5 +1,6 @@
 #include "engine/data/data_header.h"
 #include "engine/fileblock/call_frame.h"
+#include "engine/rebuild/record_reader.h"
 #include "engine/rebuild/steps.h"
 
 namespace quorvel {
@@ -69,6 +70,20 @@ std::optional<std::int32_t> ReadRecordLength(std::string_view path) {
   if (!header && EngineError() != ErrorNumber::kReadError) return std::nullopt;
   if (!header || header->record_length < kMinRecordLength) return NothingBecause(ErrorNumber::kDataFileInconsistent);
   return header->record_length;
+}
+
+std::optional<std::vector<std::vector<std::uint8_t>>> ReadUsedRecords(std::string_view path) {
+  const std::optional<std::int32_t> record_length = ReadRecordLength(path);
+  EngineFile file;
+  if (!record_length || !file.Open(path, host::Access::kRead, host::Sharing::kShared)) return std::nullopt;
+  RecordReader reader(file, static_cast<std::size_t>(*record_length), false);
+  std::vector<std::vector<std::uint8_t>> records;
+  for (;;) {
+    const std::optional<bool> more = reader.Next();
+    if (!more) return std::nullopt;
+    if (!*more) return records;
+    if (IsRecordInUse(reader.record())) records.emplace_back(reader.record().begin(), reader.record().end());
+  }
 }
 
 SaveFileState InspectSaveFile(const FileblockName& name) { return StateOf(PathsOf(name)); }

@@ -40,8 +40,8 @@ Result<File> File::Create(std::string_view path) {
   return OpenAs(path, Disposition::kEmptied, Access::kReadWrite, Sharing::kDenyAll);
 }
 
-Result<File> File::CreateNew(std::string_view path) {
-  return OpenAs(path, Disposition::kNew, Access::kReadWrite, Sharing::kDenyAll);
+Result<File> File::CreateNew(std::string_view path, Sharing sharing) {
+  return OpenAs(path, Disposition::kNew, Access::kReadWrite, sharing);
 }
 
 Result<File> File::OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing) {

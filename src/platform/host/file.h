@@ -29,7 +29,7 @@ class File {
   static Result<File> Create(std::string_view path);
 
   /// Like Create, but fails with kFileExists when the name is taken. Of several rivals exactly one succeeds.
-  static Result<File> CreateNew(std::string_view path);
+  static Result<File> CreateNew(std::string_view path, Sharing sharing = Sharing::kDenyAll);
 
   bool is_open() const { return descriptor_.is_open(); }
 

@@ -80,6 +80,19 @@ Result<FileInfo> GetInfo(std::string_view path) {
                   .read_only = internal::IsReadOnly(info)};
 }
 
+bool IsLink(std::string_view path) {
+  struct stat info {};
+  const Status status = PerformOn(CallKind::kGetInfo, path,
+                                  [&](const std::string& name) { return Check(::lstat(name.c_str(), &info), name); });
+  return status && S_ISLNK(info.st_mode);
+}
+
+bool MayWriteIn(std::string_view folder) {
+  return static_cast<bool>(PerformOn(CallKind::kGetInfo, folder, [](const std::string& name) {
+    return Check(::access(name.c_str(), W_OK | X_OK), name);
+  }));
+}
+
 Status SetPermissions(std::string_view path, unsigned permissions) {
   return PerformOn(CallKind::kSetPermissions, path, [&](const std::string& name) {
     return Check(::chmod(name.c_str(), permissions & kOrdinaryPermissions), name);
@@ -106,6 +119,16 @@ Status Rename(std::string_view from, std::string_view to) {
 Status Replace(std::string_view from, std::string_view to) {
   return PerformRename(from, to, [](const std::string& source, const std::string& target) {
     return Check(std::rename(source.c_str(), target.c_str()), target);
+  });
+}
+
+Status ReplaceUnopened(std::string_view from, std::string_view to) {
+  return PerformRename(from, to, [](const std::string& source, const std::string& target) {
+    return WhileUnopened(source, [&] {
+      const Error held =
+          WhileUnopened(target, [&] { return Check(std::rename(source.c_str(), target.c_str()), target); });
+      return held == Error::kFileNotFound ? RenameWithoutReplacing(source, target) : held;
+    });
   });
 }
 

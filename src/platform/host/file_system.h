@@ -34,6 +34,12 @@ struct FileInfo {
 /// Follows links. Fails with kFileNotFound, or with kPathNotFound when the folder is missing too.
 Result<FileInfo> GetInfo(std::string_view path);
 
+/// Whether the name is a symbolic link, whatever it points to.
+bool IsLink(std::string_view path);
+
+/// Whether this user may make, rename and delete files in the folder.
+bool MayWriteIn(std::string_view folder);
+
 /// Sets the nine ordinary permission bits and clears the others.
 Status SetPermissions(std::string_view path, unsigned permissions);
 
@@ -48,6 +54,9 @@ Status Rename(std::string_view from, std::string_view to);
 
 /// Puts a file in the place of another, if there is one, in one step. Whoever has the old file open keeps it.
 Status Replace(std::string_view from, std::string_view to);
+
+/// The same, but fails with kSharingViolation while either file is open.
+Status ReplaceUnopened(std::string_view from, std::string_view to);
 
 Status MakeFolder(std::string_view path);
 

@@ -64,7 +64,8 @@ TEST_F(WholeDatabase, DeleteAsksAndThenErasesEveryFileOfTheSetAndNoOther) {
 
 TEST_F(WholeDatabase, TheBackupOfWorkThatWasCutShortOutlivesItsDatabaseAsAPlainCopy) {
   ASSERT_TRUE(host::MakeFolder(DataFolder + "TEMP0001"));
-  for (const char* const name : {"old.dat", "old.ldb", "old.job"}) WriteBytes(DataFolder + "TEMP0001/" + name, "");
+  for (const char* const name : {"old.dat", "old.ldb"}) WriteBytes(DataFolder + "TEMP0001/" + name, "");
+  WriteBytes(DataFolder + "TEMP0001/old.job", old_name + "\n");
   boxes.ExpectQuestion(BoxType::kConfirmation, delete_question, Answer::kYes);
   DeleteDatabase(old_name);
   EXPECT_TRUE(IsFile(DataFolder + "TEMP0001/old.dat") && IsFile(DataFolder + "TEMP0001/old.ldb"));

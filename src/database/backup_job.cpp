@@ -1,0 +1,90 @@
+#include "database/backup_job.h"
+
+#include <vector>
+
+#include "platform/host/bytes.h"
+#include "platform/host/clock.h"
+#include "platform/host/file_system.h"
+
+namespace quorvel {
+namespace {
+
+/// Far beyond the bytes of the file, and apart from those that the host's sharing modes use.
+constexpr host::ByteRange kHoldByte{std::uint64_t{1} << 61, 1};
+
+constexpr char kRestoringMark = 'R';
+constexpr std::uint64_t kLongestJob = 8192;
+
+struct Contents {
+  std::string database;
+  bool restoring = false;
+};
+
+std::optional<Contents> ReadContents(const host::File& file) {
+  std::vector<std::uint8_t> buffer(kLongestJob);
+  const host::Result<std::size_t> read = file.ReadAt(0, buffer);
+  if (!read) return std::nullopt;
+  const std::string bytes(AsText(ByteView(buffer).first(*read)));
+  const std::size_t end = bytes.find('\n');
+  if (end == std::string::npos) return Contents{};
+  return Contents{bytes.substr(0, end), bytes.substr(end + 1) == std::string(1, kRestoringMark)};
+}
+
+}  // namespace
+
+BackupJob::BackupJob(std::string path, host::File file, std::string database, bool restoring)
+    : path_(std::move(path)), file_(std::move(file)), database_(std::move(database)), restoring_(restoring) {}
+
+std::optional<BackupJob> BackupJob::Create(std::string_view path, std::string_view database) {
+  host::Result<host::File> file = host::File::CreateNew(path, host::Sharing::kShared);
+  if (!file) return std::nullopt;
+  // Held before it says whose it is, so that nobody takes it for a stopped one.
+  const std::string line = std::string(database) + "\n";
+  if (!file->Lock(kHoldByte) || !file->WriteAt(0, AsBytes(line)) || !file->Commit()) {
+    static_cast<void>(file->Close());
+    static_cast<void>(host::Delete(path));
+    return std::nullopt;
+  }
+  return BackupJob(std::string(path), std::move(*file), std::string(database), false);
+}
+
+std::optional<BackupJob::Sighting> BackupJob::Look(std::string_view path) {
+  host::Result<host::File> file = host::File::Open(path, host::Access::kRead, host::Sharing::kShared);
+  if (!file) return std::nullopt;
+  const std::optional<Contents> contents = ReadContents(*file);
+  if (!contents) return std::nullopt;
+  const host::Status free = file->Lock(kHoldByte);
+  if (!free && free.error() != host::Error::kLockViolation) return std::nullopt;
+  return Sighting{contents->database, !free};
+}
+
+std::optional<BackupJob> BackupJob::TakeOver(std::string_view path) {
+  host::Result<host::File> file = host::File::Open(path, host::Access::kReadWrite, host::Sharing::kShared);
+  if (!file || !file->Lock(kHoldByte)) return std::nullopt;
+  std::optional<Contents> contents = ReadContents(*file);
+  if (!contents) return std::nullopt;
+  return BackupJob(std::string(path), std::move(*file), std::move(contents->database), contents->restoring);
+}
+
+bool BackupJob::MarkRestoring() {
+  if (restoring_) return true;
+  const char mark = kRestoringMark;
+  const std::uint64_t end = database_.size() + 1;
+  restoring_ = file_.WriteAt(end, AsBytes(std::string_view(&mark, 1))) && file_.Commit();
+  return restoring_;
+}
+
+bool BackupJob::Erase() {
+  // Emptied first: a job that names nobody is harmless, even when another station's look keeps it from going.
+  const bool emptied = file_.Truncate(0) && file_.Commit();
+  static_cast<void>(file_.Close());
+  for (int tries = 0; tries < 50; ++tries) {
+    const host::Status deleted = host::Delete(path_);
+    if (deleted || deleted.error() == host::Error::kFileNotFound) return true;
+    if (deleted.error() != host::Error::kSharingViolation) break;
+    host::Sleep(std::chrono::milliseconds(2));
+  }
+  return emptied;
+}
+
+}  // namespace quorvel
