@@ -5,11 +5,16 @@
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 #include "shared/file_names.h"
+#include "shared/files.h"
 
 namespace quorvel {
 
 std::string FileOfDatabase(std::string_view database, std::string_view extension) {
   return host::LowerCasePath(PathWithoutExt(database)).append(extension);
+}
+
+bool HoldsRecords(std::string_view database) {
+  return IsFile(FileOfDatabase(database, ".dat")) || IsFile(FileOfDatabase(database, ".sav"));
 }
 
 bool IsDatabaseInUse(std::string_view database) {

@@ -21,6 +21,9 @@ inline constexpr std::string_view kBackupJobExtension = ".job";
 /// `database` is the path of any of its files. The result has its name in lower case.
 std::string FileOfDatabase(std::string_view database, std::string_view extension);
 
+/// Whether the database's records are on disk: in its data file or, after an interrupted rebuild, in its save file.
+bool HoldsRecords(std::string_view database);
+
 /// Whether this program or another station has the database open, or is rebuilding it.
 bool IsDatabaseInUse(std::string_view database);
 

@@ -23,6 +23,38 @@ void ResetDataFolder(const Files& files) {
   for (const auto& [name, bytes] : files) WriteBytes(DataFolder + name, bytes);
 }
 
+Files TreeIn(const std::string& folder) {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(entry.path(), folder);
+    if (entry.is_directory()) {
+      files[name + "/"] = "";
+    } else {
+      files[name] = ReadBytes(entry.path());
+    }
+  }
+  return files;
+}
+
+void ResetDataTree(const Files& tree) {
+  for (const auto& entry : fs::directory_iterator(DataFolder)) fs::remove_all(entry);
+  for (const auto& [name, bytes] : tree) {
+    if (name.ends_with('/')) {
+      fs::create_directories(DataFolder + name);
+    } else {
+      WriteBytes(DataFolder + name, bytes);
+    }
+  }
+}
+
+::testing::Matcher<Files> NoTraceOfWork() {
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  return ::testing::Each(
+      ::testing::Key(::testing::AllOf(Not(HasSubstr("TEMP")), Not(HasSubstr(".tmp")), Not(HasSubstr(".sav")),
+                                      Not(HasSubstr(".lay")), Not(HasSubstr(".lsv")))));
+}
+
 Contents ContentsOf(TDatabaseFile& database) {
   const int sort_key = database.sort_key();
   database.SetSortKey(1);

@@ -29,6 +29,15 @@ Files FilesIn(const std::string& folder);
 /// Makes these files all that DataFolder holds.
 void ResetDataFolder(const Files& files);
 
+/// Every file below a folder, by its path from there; a folder inside it has a name that ends in "/", and no bytes.
+Files TreeIn(const std::string& folder);
+
+/// Makes this tree all that DataFolder holds.
+void ResetDataTree(const Files& tree);
+
+/// Of a tree: no backup folder, marker, save file or partial copy is left of any work.
+::testing::Matcher<Files> NoTraceOfWork();
+
 /// The field names, then the rows in the order of the first field.
 using Contents = std::vector<Row>;
 

@@ -7,6 +7,7 @@
 #include "database/database_test.h"
 #include "database/field_changes.h"
 #include "database/field_defaults.h"
+#include "database/file_set.h"
 #include "database/layout_draft.h"
 #include "database/layout_lock.h"
 #include "database/reorganize_database.h"
@@ -161,6 +162,52 @@ class LiveWorkTest : public PeopleTest {
     ASSERT_TRUE(IsFile(File(".sav")) && IsFile(File(".lay")));
   }
 };
+
+/// Kills the mend that an open makes at each of its file calls in turn. Each time the next open mends it all the same.
+void ExpectEachKillOfTheMendToBeMended(const std::string& name, const std::optional<Contents>& expected) {
+  const Files stopped = TreeIn(DataFolder);
+  int calls = 0;
+  {
+    WillingUser user;
+    const ScopedInterceptor count([&](const host::Call& call, const host::Interceptor::Proceed& proceed) {
+      calls += ChangingCalls()(call) ? 1 : 0;
+      return proceed(call);
+    });
+    ASSERT_EQ(OpenAndRead(name), expected);
+  }
+  for (int call = 1; call <= calls; ++call) {
+    SCOPED_TRACE(call);
+    ResetDataTree(stopped);
+    ChildProcess mender([&](Channel&) {
+      WillingUser user;
+      const Fault fault({.nth = call, .filter = ChangingCalls(), .kind = FaultPlan::Kind::kStop});
+      static_cast<void>(OpenAndRead(name));
+    });
+    ASSERT_EQ(mender.Wait(), ChildProcess::kKilled);
+    // Else no list of databases would show it.
+    EXPECT_TRUE(HoldsRecords(name));
+    WillingUser user;
+    EXPECT_EQ(OpenAndRead(name), expected) << user.transcript;
+    EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+    ASSERT_FALSE(::testing::Test::HasFailure());
+  }
+}
+
+TEST_F(LiveWorkTest, ARestoreThatIsCutShortIsDoneAgainAtTheNextOpen) {
+  KillAFieldChange();
+  ExpectEachKillOfTheMendToBeMended(File(".dat"), sample_);
+}
+
+TEST_F(LiveWorkTest, AReorganizeThatIsCutShortWhileItIsFinishedIsFinishedAtTheNextOpen) {
+  ChildProcess victim([&](Channel&) {
+    WillingUser user;
+    progress_.on_step = [](int) { return std::raise(SIGKILL) == 0; };
+    static_cast<void>(ReorganizeDatabase(File(".dat")));
+  });
+  ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
+  ASSERT_TRUE(IsFile(File(".sav")));
+  ExpectEachKillOfTheMendToBeMended(File(".dat"), sample_);
+}
 
 /// Says Yes, but lets the test act while the question is up.
 class PausingUser : public WillingUser {

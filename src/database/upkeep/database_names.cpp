@@ -31,8 +31,10 @@ std::vector<std::string> ListDatabases(std::string_view folder) {
   std::set<std::string> bases;
   for (const std::string& name : *names) {
     const std::string lower = host::LowerCasePath(name);
-    if (host::Extension(lower) == kDataExtension && IsFile(host::Join(folder, name)))
+    const std::string extension = host::Extension(lower);
+    if ((extension == kDataExtension || extension == ".sav") && HoldsRecords(host::Join(folder, name))) {
       bases.insert(host::BaseName(lower));
+    }
   }
   bases.erase("");
   return {bases.begin(), bases.end()};
@@ -51,7 +53,7 @@ std::vector<std::string> StartupDatabases(std::span<const std::string> arguments
   std::vector<std::string> names;
   for (const std::string& argument : arguments) names.push_back(FileOfArgument(argument));
   if (arguments.empty()) names.push_back(host::AbsolutePath(ProgramSettings.startup_database));
-  std::erase_if(names, [](const std::string& name) { return !IsFile(name); });
+  std::erase_if(names, [](const std::string& name) { return !HoldsRecords(name); });
   return names;
 }
 

@@ -33,9 +33,15 @@ bool RefusedAsOpen(std::string_view name, const std::string& verb, const HasWind
   return true;
 }
 
-/// After an interrupted rebuild the records may be in the save file alone.
-bool HoldsRecords(std::string_view name) {
-  return IsFile(FileOfDatabase(name, ".dat")) || IsFile(FileOfDatabase(name, ".sav"));
+/// A backup of interrupted work names its database by the old path, so that only an open under that name can use it.
+bool RefusedAsUnsettled(std::string_view name) {
+  const bool unsettled = IsFile(FileOfDatabase(name, kLayoutLockExtension)) || IsFile(FileOfDatabase(name, ".sav")) ||
+                         !DatabaseBackup::FindStopped(name).empty();
+  if (!unsettled) return false;
+  ShowMessageBox("Error", "The database " + FileOfDatabase(name, ".dat") +
+                              " cannot be renamed yet, since a change to it was interrupted.  Please open it first, so "
+                              "that the change can be finished or undone, and then rename it.");
+  return true;
 }
 
 std::string LogLine(const Move& move, bool succeeded) {
@@ -97,6 +103,7 @@ bool MakeRoomForDatabase(std::string_view name, const HasWindow& has_window) {
 std::optional<RenameReport> RenameDatabase(std::string_view old_name, std::string_view new_name,
                                            const HasWindow& has_window) {
   if (RefusedAsOpen(old_name, "rename", has_window)) return std::nullopt;
+  if (RefusedAsUnsettled(old_name)) return std::nullopt;
   if (!HoldsRecords(old_name)) {
     ShowMessageBox("Error", "The file " + FileOfDatabase(old_name, ".dat") + " does not exist!");
     return std::nullopt;

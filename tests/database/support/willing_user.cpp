@@ -16,7 +16,7 @@ bool WillingUser::Ask(BoxType /*type*/, std::string_view text) {
   transcript.append(text).append("\n");
   const bool known =
       std::ranges::any_of(std::array{"Rebuild it?", "wish to convert", "delete the field", "make a backup copy",
-                                     "delete the backup", "was interrupted", "Overwrite it?"},
+                                     "delete the backup", "was interrupted", "Overwrite it?", "delete the database"},
                           [&](const char* part) { return text.find(part) != std::string_view::npos; });
   EXPECT_TRUE(known) << "unexpected question: " << text;
   return known;
