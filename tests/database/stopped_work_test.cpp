@@ -1,5 +1,7 @@
 // A station that is stopped in the middle of a change leaves its files, and the next open mends them.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -207,6 +209,100 @@ TEST_F(LiveWorkTest, AReorganizeThatIsCutShortWhileItIsFinishedIsFinishedAtTheNe
   ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
   ASSERT_TRUE(IsFile(File(".sav")));
   ExpectEachKillOfTheMendToBeMended(File(".dat"), sample_);
+}
+
+/// A whole backup of the database as it is now, left by a station that was stopped in layout mode before it changed a
+/// thing.
+void LeaveAStoppedBackup(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  for (const char* const extension : {".dat", ".ix", ".ini", ".lix", ".ldi", ".ldb"}) {
+    WriteBytes(folder + "/people" + extension, ReadBytes(DataFolder + "people" + extension));
+  }
+  WriteBytes(folder + "/people.job", DataFolder + "people.dat\n");
+  WriteBytes(DataFolder + "people.lay", "");
+}
+
+/// Runs `body` as a user who may not write the data folder: root becomes nobody.
+void AsUserWhoMayNotWrite(const std::function<void()>& body) {
+  namespace fs = std::filesystem;
+  for (fs::path folder = DataFolder; folder.parent_path() != fs::temp_directory_path(); folder = folder.parent_path()) {
+    fs::permissions(folder.parent_path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+  }
+  fs::permissions(DataFolder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  ChildProcess user([&](Channel&) {
+    if (::geteuid() == 0) {
+      ASSERT_TRUE(::setgid(65534) == 0 && ::setuid(65534) == 0);
+    }
+    body();
+  });
+  EXPECT_EQ(user.Wait(), 0);
+  fs::permissions(DataFolder, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(LiveWorkTest, WhatCannotBeMendedInAFolderThatMayNotBeWrittenIsNotOffered) {
+  LeaveAStoppedBackup(DataFolder + "TEMP0001");
+  const Files left = TreeIn(DataFolder);
+  AsUserWhoMayNotWrite([&] {
+    ScriptedBoxes boxes;
+    boxes.ExpectError(
+        HasSubstr("cannot be mended here, since the folder " + DataFolder + " cannot be written.  Access was denied."));
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
+  });
+  EXPECT_TRUE(TreeIn(DataFolder) == left);
+
+  std::filesystem::permissions(File(".lay"), std::filesystem::perms::none);
+  AsUserWhoMayNotWrite([&] {
+    ScriptedBoxes boxes;
+    boxes.ExpectError("The file " + File(".lay") + " could not be opened.  Access was denied.");
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
+  });
+  EXPECT_TRUE(TreeIn(DataFolder) == left);
+
+  // Whoever may write the folder gets the database.
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+}
+
+TEST_F(LiveWorkTest, ABackupFolderThatIsOrHoldsALinkIsNeverFollowed) {
+  const TempFolder elsewhere;
+  LeaveAStoppedBackup(elsewhere.path());
+  WriteBytes(elsewhere / "people.dat", "not a database");
+  std::filesystem::create_directory_symlink(elsewhere.path(), DataFolder + "TEMP0001");
+  const Files outside = TreeIn(elsewhere.path());
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_TRUE(TreeIn(elsewhere.path()) == outside);
+  EXPECT_TRUE(std::filesystem::is_symlink(DataFolder + "TEMP0001"));
+  std::filesystem::remove(DataFolder + "TEMP0001");
+
+  KillAFieldChange();
+  std::filesystem::remove(DataFolder + "TEMP0001/people.dat");
+  std::filesystem::create_symlink(elsewhere / "people.dat", DataFolder + "TEMP0001/people.dat");
+  boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr("The field \"Age\" was being added"), Answer::kNo);
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  EXPECT_TRUE(TreeIn(elsewhere.path()) == outside);
+  EXPECT_TRUE(std::filesystem::is_symlink(DataFolder + "TEMP0001/people.dat"));
+}
+
+TEST_F(LiveWorkTest, WhileAStationReorganizesTheOthersAreToldItIsBeingRebuilt) {
+  for (const int pause : {1, 4, 20}) {
+    SCOPED_TRACE(pause);
+    ChildProcess reorganizing([&](Channel& test) {
+      WillingUser user;
+      progress_.on_step = [&](int step) {
+        if (step == pause) test.Send();
+        if (step == pause) test.Receive();
+        return true;
+      };
+      EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
+    });
+    ASSERT_EQ(reorganizing.Receive(), 0);
+    boxes_.ExpectError(std::string(kBeingRebuilt));
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
+    reorganizing.Send();
+    ASSERT_EQ(reorganizing.Wait(), 0);
+  }
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
 }
 
 /// Says Yes, but lets the test act while the question is up.
