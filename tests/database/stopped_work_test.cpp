@@ -284,27 +284,6 @@ TEST_F(LiveWorkTest, ABackupFolderThatIsOrHoldsALinkIsNeverFollowed) {
   EXPECT_TRUE(std::filesystem::is_symlink(DataFolder + "TEMP0001/people.dat"));
 }
 
-TEST_F(LiveWorkTest, WhileAStationReorganizesTheOthersAreToldItIsBeingRebuilt) {
-  for (const int pause : {1, 4, 20}) {
-    SCOPED_TRACE(pause);
-    ChildProcess reorganizing([&](Channel& test) {
-      WillingUser user;
-      progress_.on_step = [&](int step) {
-        if (step == pause) test.Send();
-        if (step == pause) test.Receive();
-        return true;
-      };
-      EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
-    });
-    ASSERT_EQ(reorganizing.Receive(), 0);
-    boxes_.ExpectError(std::string(kBeingRebuilt));
-    EXPECT_FALSE(OpenAndRead(File(".dat")));
-    reorganizing.Send();
-    ASSERT_EQ(reorganizing.Wait(), 0);
-  }
-  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
-}
-
 /// Says Yes, but lets the test act while the question is up.
 class PausingUser : public WillingUser {
  public:
@@ -333,20 +312,24 @@ TEST_F(LiveWorkTest, AStationAtWorkKeepsTheOthersOut) {
   in_layout_mode.Send();
   ASSERT_EQ(in_layout_mode.Wait(), 0);
 
-  ChildProcess reorganizing([&](Channel& test) {
-    WillingUser user;
-    progress_.on_step = [&](int step) {
-      if (step == 1) test.Send();
-      if (step == 1) test.Receive();
-      return true;
-    };
-    EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
-  });
-  ASSERT_EQ(reorganizing.Receive(), 0);
-  boxes_.ExpectError(std::string(kBeingRebuilt));
-  EXPECT_FALSE(OpenAndRead(File(".dat")));
-  reorganizing.Send();
-  ASSERT_EQ(reorganizing.Wait(), 0);
+  // While the records are copied, while the first index is rebuilt, and while the last one is.
+  for (const int pause : {1, 4, 20}) {
+    SCOPED_TRACE(pause);
+    ChildProcess reorganizing([&](Channel& test) {
+      WillingUser user;
+      progress_.on_step = [&](int step) {
+        if (step == pause) test.Send();
+        if (step == pause) test.Receive();
+        return true;
+      };
+      EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
+    });
+    ASSERT_EQ(reorganizing.Receive(), 0);
+    boxes_.ExpectError(std::string(kBeingRebuilt));
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
+    reorganizing.Send();
+    ASSERT_EQ(reorganizing.Wait(), 0);
+  }
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
 }
 
