@@ -53,7 +53,7 @@ std::optional<BackupJob::Sighting> BackupJob::Look(std::string_view path) {
   if (!file) return std::nullopt;
   const std::optional<Contents> contents = ReadContents(*file);
   if (!contents) return std::nullopt;
-  const host::Status free = file->Lock(kHoldByte);
+  const host::Status free = file->CheckUnlocked(kHoldByte);
   if (!free && free.error() != host::Error::kLockViolation) return std::nullopt;
   return Sighting{contents->database, !free};
 }

@@ -167,6 +167,11 @@ Status File::Unlock(ByteRange range) {
   return status;
 }
 
+Status File::CheckUnlocked(ByteRange range) const {
+  return Perform({.kind = CallKind::kLock, .path = path_, .offset = range.offset},
+                 [&](const Call&) { return internal::CheckNoWriteLock(descriptor_.number(), range); });
+}
+
 Status File::Close() {
   locks_.clear();
   internal::Descriptor closing = std::move(descriptor_);

@@ -58,6 +58,10 @@ class File {
   /// Releases exactly a range that Lock took; any other fails with kLockViolation.
   Status Unlock(ByteRange range);
 
+  /// Fails with kLockViolation while another handle has a lock in the range that a read-only handle could not take.
+  /// Takes nothing itself, so that two stations that look at once do not see each other.
+  Status CheckUnlocked(ByteRange range) const;
+
   /// Releases the handle and its locks, whatever the outcome. The destructor does the same without a report.
   Status Close();
 

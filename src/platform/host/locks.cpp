@@ -28,11 +28,13 @@ Error SetLock(int descriptor, short type, ByteRange range) {
   return errno == EAGAIN || errno == EACCES ? Error::kLockViolation : internal::LastError();
 }
 
-Error CheckNoOtherHolder(int descriptor, ByteRange range) {
-  struct flock lock = Describe(F_WRLCK, range);
+Error CheckNoConflict(int descriptor, short type, ByteRange range) {
+  struct flock lock = Describe(type, range);
   if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0) return internal::LastError();
   return lock.l_type == F_UNLCK ? Error::kNone : Error::kLockViolation;
 }
+
+Error CheckNoOtherHolder(int descriptor, ByteRange range) { return CheckNoConflict(descriptor, F_WRLCK, range); }
 
 // Takes before it looks, so of two rivals at least one sees the other.
 Error ShareUnlessHeld(int descriptor, ByteRange taken, ByteRange must_be_free) {
@@ -55,6 +57,10 @@ Error internal::LockRange(int descriptor, Access access, ByteRange range) {
 }
 
 Error internal::UnlockRange(int descriptor, ByteRange range) { return SetLock(descriptor, F_UNLCK, range); }
+
+Error internal::CheckNoWriteLock(int descriptor, ByteRange range) {
+  return CheckNoConflict(descriptor, F_RDLCK, range);
+}
 
 Error internal::ClaimSharing(int descriptor, Access access, Sharing sharing) {
   const Error error = sharing == Sharing::kDenyAll ? LockRange(descriptor, access, kBothSharingBytes)

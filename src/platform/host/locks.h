@@ -30,6 +30,9 @@ namespace internal {
 Error LockRange(int descriptor, Access access, ByteRange range);
 Error UnlockRange(int descriptor, ByteRange range);
 
+/// kLockViolation while another descriptor holds a write lock in the range.
+Error CheckNoWriteLock(int descriptor, ByteRange range);
+
 /// Marks the file as open in this mode until the descriptor is closed, or fails with kSharingViolation.
 Error ClaimSharing(int descriptor, Access access, Sharing sharing);
 

@@ -79,6 +79,20 @@ TEST_P(SharingTest, RefusedLockLeavesNothingBehind) {
   EXPECT_TRUE(holder->Lock({0, 5}));
 }
 
+TEST_P(SharingTest, CheckingForALockTakesNoneAndSeesOnlyWhatExcludesReaders) {
+  Result<File> holder = OpenHolder(Sharing::kShared);
+  Result<File> rival = OpenRival(Sharing::kShared);
+  ASSERT_TRUE(holder->CheckUnlocked({5, 1}));
+  ASSERT_TRUE(rival->CheckUnlocked({5, 1}));
+  ASSERT_TRUE(holder->Lock({5, 1}));
+  // A read-only handle's lock stands back only from writers.
+  const bool excludes_readers = std::get<1>(GetParam()) == Access::kReadWrite;
+  EXPECT_EQ(rival->CheckUnlocked({0, 10}).error(), excludes_readers ? Error::kLockViolation : Error::kNone);
+  EXPECT_TRUE(holder->CheckUnlocked({5, 1}));
+  ASSERT_TRUE(holder->Unlock({5, 1}));
+  EXPECT_TRUE(rival->CheckUnlocked({0, 10}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Everywhere, SharingTest,
                          ::testing::Combine(::testing::Values(Rival::kSameProcess, Rival::kOtherProcess),
                                             ::testing::Values(Access::kRead, Access::kReadWrite),
