@@ -109,21 +109,27 @@ void RemoveIfStillborn(const std::string& folder) {
 
 }  // namespace
 
-std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_view name) {
+std::optional<DatabaseBackup> DatabaseBackup::AnnounceWork(std::string_view name) {
   const std::string database = host::AbsolutePath(FileOfDatabase(name, ".dat"));
   std::string folder_name;
-  std::optional<BackupJob> job;
   // A station that opens a database meanwhile removes a TEMP folder that is still empty.
-  for (int tries = 3; !job && tries > 0 && MakeTempDirectory(DataFolder, folder_name); --tries) {
-    job = BackupJob::Create(JobFile(name, host::Join(DataFolder, folder_name)), database);
-    if (!job) static_cast<void>(RemoveDirIfPresent(host::Join(DataFolder, folder_name)));
+  for (int tries = 3; tries > 0 && MakeTempDirectory(DataFolder, folder_name); --tries) {
+    const std::string folder = host::Join(DataFolder, folder_name);
+    if (std::optional<BackupJob> job = BackupJob::Create(JobFile(name, folder), database)) {
+      return DatabaseBackup(name, folder, std::move(*job));
+    }
+    static_cast<void>(RemoveDirIfPresent(folder));
   }
-  if (!job) {
+  return std::nullopt;
+}
+
+std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_view name) {
+  std::optional<DatabaseBackup> backup = AnnounceWork(name);
+  if (!backup) {
     ShowMessageBox("Error", "Could not create temporary directory for backup database.");
     return std::nullopt;
   }
-  DatabaseBackup backup(name, host::Join(DataFolder, folder_name), std::move(*job));
-  if (!backup.CopyFilesIn()) return std::nullopt;
+  if (!backup->CopyFilesIn()) return std::nullopt;
   return backup;
 }
 

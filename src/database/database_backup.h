@@ -25,6 +25,10 @@ class DatabaseBackup {
   /// other databases, whatever their names, and folders that are or hold symbolic links are never touched.
   static std::vector<DatabaseBackup> FindStopped(std::string_view name);
 
+  /// A folder with a job and no copy, which keeps the other stations out while this one rebuilds the database's files
+  /// from what they hold themselves. Nothing, quietly, when it cannot be made.
+  static std::optional<DatabaseBackup> AnnounceWork(std::string_view name);
+
   /// Whether a running station, this one included, has work under way on the database that a backup serves.
   static bool IsAtWork(std::string_view name);
 

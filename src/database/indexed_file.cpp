@@ -1,5 +1,6 @@
 #include "database/indexed_file.h"
 
+#include "database/database_backup.h"
 #include "database/storage.h"
 #include "engine/reorganize.h"
 #include "platform/host/result.h"
@@ -64,6 +65,10 @@ bool IndexedFile::OfferRebuild() {
 }
 
 bool IndexedFile::RebuildIndex() {
+  std::optional<DatabaseBackup> at_work = DatabaseBackup::AnnounceWork(file_name_);
+  const ScopeGuard done([&] {
+    if (at_work) at_work->DeleteDatabaseBackup();
+  });
   const bool rebuilt = ShowStatus(traits_.rebuild_caption, [this] {
     return Reorganize(file_name_, record_length(), BuildKeyDescriptions(), true, DatabaseOpenMode());
   });

@@ -333,6 +333,26 @@ TEST_F(LiveWorkTest, AStationAtWorkKeepsTheOthersOut) {
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
 }
 
+TEST_F(LiveWorkTest, WhileAStationRebuildsTheIndexTheOthersAreToldSo) {
+  std::filesystem::remove(File(".ix"));
+  ChildProcess rebuilding([&](Channel& test) {
+    WillingUser user;
+    progress_.on_step = [&](int step) {
+      if (step == 10) test.Send();
+      if (step == 10) test.Receive();
+      return true;
+    };
+    EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  });
+  ASSERT_EQ(rebuilding.Receive(), 0);
+  boxes_.ExpectError(std::string(kBeingRebuilt));
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  rebuilding.Send();
+  ASSERT_EQ(rebuilding.Wait(), 0);
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+}
+
 TEST_F(LiveWorkTest, OfTwoStationsThatFindTheSameStoppedWorkOneMendsIt) {
   KillAFieldChange();
   ChildProcess first([&](Channel& test) {
