@@ -151,6 +151,17 @@ class LiveWorkTest : public PeopleTest {
     return AddDatabaseField(database, NewFieldRecord(FieldType::kNumber, "Age", 3));
   }
 
+  /// Lets the test act while the work is at this step of its progress.
+  void PauseAtStep(Channel& test, int pause) {
+    progress_.on_step = [&test, pause](int step) {
+      if (step == pause) {
+        test.Send();
+        test.Receive();
+      }
+      return true;
+    };
+  }
+
   /// Stops a field change once the records are being rewritten, with its backup made.
   void KillAFieldChange(FieldChange (*change)(TDatabaseFile&) = AddAge) {
     ChildProcess victim([&](Channel&) {
@@ -317,11 +328,7 @@ TEST_F(LiveWorkTest, AStationAtWorkKeepsTheOthersOut) {
     SCOPED_TRACE(pause);
     ChildProcess reorganizing([&](Channel& test) {
       WillingUser user;
-      progress_.on_step = [&](int step) {
-        if (step == pause) test.Send();
-        if (step == pause) test.Receive();
-        return true;
-      };
+      PauseAtStep(test, pause);
       EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
     });
     ASSERT_EQ(reorganizing.Receive(), 0);
@@ -337,11 +344,7 @@ TEST_F(LiveWorkTest, WhileAStationRebuildsTheIndexTheOthersAreToldSo) {
   std::filesystem::remove(File(".ix"));
   ChildProcess rebuilding([&](Channel& test) {
     WillingUser user;
-    progress_.on_step = [&](int step) {
-      if (step == 10) test.Send();
-      if (step == 10) test.Receive();
-      return true;
-    };
+    PauseAtStep(test, 10);
     EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   });
   ASSERT_EQ(rebuilding.Receive(), 0);
