@@ -270,7 +270,8 @@ TEST_F(LiveWorkTest, WhatCannotBeMendedInAFolderThatMayNotBeWrittenIsNotOffered)
   });
   EXPECT_TRUE(TreeIn(DataFolder) == left);
 
-  // Whoever may write the folder gets the database.
+  // Whoever may write the folder and read the marker gets the database.
+  std::filesystem::permissions(File(".lay"), std::filesystem::perms::owner_read);
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
 }
