@@ -26,11 +26,13 @@ class DatabaseNames : public ::testing::Test {
 };
 
 TEST_F(DatabaseNames, AFolderListsEachDataFileOnceInLowerCase) {
-  for (const char* const name : {"ZOO.DAT", "zoo.dat", "Apples.Dat", "a.old.dat", "apples.ix", "dat", ".dat"}) {
+  // A Reorganize that was cut short may leave the records in the save file alone.
+  for (const char* const name :
+       {"ZOO.DAT", "zoo.dat", "Apples.Dat", "a.old.dat", "apples.ix", "dat", ".dat", "moved.sav", "zoo.sav"}) {
     WriteBytes(elsewhere / name, "");
   }
   std::filesystem::create_directory(elsewhere / "folder.dat");
-  EXPECT_THAT(ListDatabases(elsewhere.path()), ElementsAre("a.old", "apples", "zoo"));
+  EXPECT_THAT(ListDatabases(elsewhere.path()), ElementsAre("a.old", "apples", "moved", "zoo"));
 }
 
 TEST_F(DatabaseNames, ADatabaseIsKnownHoweverItsPathIsSpelled) {
