@@ -1,7 +1,7 @@
 // quorvel-bench [--records N]: the same work through our engine and database layer, and through SQLite.
 //
-// Each line gives a row's name, our microseconds per record, SQLite's, and the ratio of the two. The row filter-shared
-// compares a filtered browse view on a network with the same view on a station alone.
+// Each line gives a row's name, our microseconds per record, SQLite's, and the ratio of the two. The rows search-shared
+// and filter-shared compare a search and a filtered browse view on a network with the same on a station alone.
 
 #include <charconv>
 #include <cstdio>
@@ -59,11 +59,14 @@ void RunRows(std::size_t record_count) {
   });
 
   Require(InitEngine(NetworkType::kNone, kPageBuffers) == kPageBuffers, "the engine did not start");
+  std::string rare_word;
   {
     Bench bench{folder / "", RandomRecords(record_count)};
     for (const Row& row : kRows) Print(row.name, row.measure(bench));
+    rare_word = RareWord(bench);
   }
-  Print("filter-shared", MeasureSharedFilter(folder / "address.dat", record_count));
+  Print("search-shared", MeasureSharedSearch(folder / "address.dat", rare_word, record_count));
+  Print("filter-shared", MeasureSharedFilter(folder / "", record_count));
 }
 
 }  // namespace

@@ -45,8 +45,16 @@ Measurement MeasureImport(Bench& bench);
 Measurement MeasureSearch(Bench& bench);
 Measurement MeasureExport(Bench& bench);
 
-/// With the bench's fileblocks closed: a view of one record among all in the database that "import" made, on a network,
-/// against the same view with no network. It leaves the engine started, with no network.
-Measurement MeasureSharedFilter(const std::string& file_name, std::size_t records);
+// These compare a database shared as on MS-Net with the same database alone. They need the bench's fileblocks closed,
+// and leave the engine started, with no network.
+
+/// A word that only one of the records holds.
+std::string RareWord(const Bench& bench);
+
+/// A search for that word in the database that "import" made.
+Measurement MeasureSharedSearch(const std::string& file_name, const std::string& word, std::size_t records);
+
+/// A view of one record among 20 times as many as the bench's, in a file that this row makes in the folder.
+Measurement MeasureSharedFilter(const std::string& folder, std::size_t records);
 
 }  // namespace quorvel::bench

@@ -38,6 +38,7 @@ class StandardErrorBoxes : public MessageBoxes {
 };
 
 MessageBoxes& Boxes() {
+  if (BoxListener* const listener = Installed<BoxListener>::Current()) listener->BeforeBox();
   static StandardErrorBoxes fallback;
   MessageBoxes* const installed = Installed<MessageBoxes>::Current();
   return installed != nullptr ? *installed : fallback;

@@ -29,6 +29,15 @@ class MessageBoxes {
   virtual Reply AskWithCancel(BoxType type, std::string_view text) = 0;
 };
 
+/// Hears of every box just before it is shown, while it is installed (see Installed): a long operation that holds what
+/// other stations wait for lets go of it while the box waits for the user.
+class BoxListener {
+ public:
+  virtual ~BoxListener() = default;
+
+  virtual void BeforeBox() = 0;
+};
+
 /// A modal box with OK. The title only chooses the type of box.
 void ShowMessageBox(std::string_view title, std::string_view text);
 

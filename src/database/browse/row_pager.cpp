@@ -61,13 +61,21 @@ RowResult TRowPager::CompletePage() {
 RowResult TRowPager::Extend(ScanDirection direction, int count, int& added) {
   const bool forward = direction == kForward;
   RowPlace place = (forward ? rows_.back() : rows_.front()).place;
-  for (added = 0; added < count; ++added) {
-    const RowResult result = added == 0 ? source_.FindRowBeyond(place, direction) : source_.StepRow(place, direction);
+  added = 0;
+  for (bool first = true; added < count; first = false) {
+    const RowResult result = first ? source_.FindRowBeyond(place, direction) : source_.StepRow(place, direction);
     if (result != kRowOk) return result == kNoRow ? kRowOk : result;
+    // Met again further on: another station has moved it since it came onto the page, perhaps while the lock was free.
+    if (IsOnPage(place.ref)) continue;
     forward ? rows_.push_back({place}) : rows_.push_front({place});
     if (row_count() > rows_in_view_) forward ? rows_.pop_front() : rows_.pop_back();
+    ++added;
   }
   return kRowOk;
+}
+
+bool TRowPager::IsOnPage(RecordRef ref) const {
+  return std::ranges::any_of(rows_, [ref](const TBrowserRow& row) { return row.place.ref == ref; });
 }
 
 RowResult TRowPager::FillUp(bool more_above) {

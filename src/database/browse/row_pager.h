@@ -24,8 +24,8 @@ enum class CurRowMode {
 
 /// One page of rows and the current row in it. No operation reads more rows than the page can hold, or is scrolled by.
 ///
-/// Invariant: the rows are in order, there are no more than rows_in_view(), and the current row is one of them unless
-/// there are none.
+/// Invariant: the rows are in order, no record is on the page twice, there are no more than rows_in_view(), and the
+/// current row is one of them unless there are none.
 class TRowPager {
  public:
   using BuildRow = std::function<std::vector<std::string>(RecordRef, ByteView record)>;
@@ -62,8 +62,10 @@ class TRowPager {
   RowResult CompletePage();
 
  private:
-  /// Adds up to `count` rows at one end, and pushes out at the other what no longer fits.
+  /// Adds up to `count` rows at one end, and pushes out at the other what no longer fits. A record that is on the page
+  /// already is passed over.
   RowResult Extend(ScanDirection direction, int count, int& added);
+  bool IsOnPage(RecordRef ref) const;
 
   TFileblockRowModel& source_;
   BuildRow build_row_;

@@ -1,10 +1,8 @@
 #include "database/browse/row_source.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
-#include <utility>
-
-#include "platform/host/clock.h"
 
 namespace quorvel {
 namespace {
@@ -13,15 +11,7 @@ using enum ScanDirection;
 using namespace std::chrono_literals;
 
 constexpr int kStepTries = 33;
-constexpr int kLockTries = 5;
 constexpr auto kRetryPause = 30ms;
-
-// A long fill gives the other stations a chance to write: once it has held the read lock for a while and over a number
-// of rows, it lets the lock go for as long again. Counting time as well as rows keeps a filter that rejects row after
-// row, quickly, from spending nearly all of the fill asleep.
-constexpr int kRowsPerLock = 64;
-constexpr auto kLockHold = 50ms;
-constexpr auto kRelockPause = 50ms;
 
 template <typename Step>
 RowResult Retry(int tries, const Step& step) {
@@ -58,17 +48,17 @@ TFileblockRowModel::TFileblockRowModel(TFileblock* fileblock, int key_number)
     : key_nr(key_number),
       fileblock_(fileblock),
       shared_(IsNetFileblockQuiet(fileblock)),
-      record_(static_cast<std::size_t>(RecLength(fileblock))) {}
+      record_(static_cast<std::size_t>(RecLength(fileblock))),
+      lock_(fileblock) {}
 
 RowResult TFileblockRowModel::WhileReading(const std::function<RowResult()>& work) {
-  rows_since_relock_ = 0;
-  if (!shared_ || IsFileblockLocked(fileblock_) || IsFileblockReadLocked(fileblock_)) return work();
-  if (const RowResult locked = ReadLock(); locked != kRowOk) return locked;
-
-  const RowResult result = work();
+  if (const RowResult locked = lock_.Take(); locked != kRowOk) return locked;
+  const RowResult result = [&] {
+    const LockFreeBoxes boxes(lock_);
+    return work();
+  }();
   const EngineResult of_the_work = engine_result;
-  const bool released = !std::exchange(owns_lock_, false) || UnlockFileblock(fileblock_);
-  if (!released && !IsFailure(result)) return EngineErrorClass();
+  if (const RowResult released = lock_.Release(); released != kRowOk && !IsFailure(result)) return released;
   engine_result = of_the_work;
   return result;
 }
@@ -109,7 +99,7 @@ RowResult TFileblockRowModel::SkipRejected(RowResult found, RowPlace& place, Sca
   for (; found == kRowOk; found = StepOnce(place, direction)) {
     if (key_nr != 0 && !limits.Contain(place.key)) return kNoRow;
     const FilterVerdict verdict = filter ? filter(place.ref) : FilterVerdict::kAccept;
-    if (const RowResult renewed = RenewLockWhenDue(); renewed != kRowOk) return renewed;
+    if (const RowResult renewed = lock_.CountRow(); renewed != kRowOk) return renewed;
     if (verdict == FilterVerdict::kAccept) return kRowOk;
     if (verdict == FilterVerdict::kGiveUp) return kNoRow;
   }
@@ -119,22 +109,6 @@ RowResult TFileblockRowModel::SkipRejected(RowResult found, RowPlace& place, Sca
 RowResult TFileblockRowModel::ReadRowRecord(RecordRef ref) {
   const RowResult result = Retry(kStepTries, [&] { return GetRec(fileblock_, ref, record_); });
   return result == kRowOk && !IsRecordInUse(record_) ? kNoRow : result;
-}
-
-RowResult TFileblockRowModel::ReadLock() {
-  const RowResult result = Retry(kLockTries, [&] { return ReadLockFileblock(fileblock_); });
-  owns_lock_ = result == kRowOk;
-  locked_at_ = host::MonotonicTime();
-  return result;
-}
-
-RowResult TFileblockRowModel::RenewLockWhenDue() {
-  if (!owns_lock_ || ++rows_since_relock_ < kRowsPerLock) return kRowOk;
-  if (host::MonotonicTime() - locked_at_ < kLockHold) return kRowOk;
-  rows_since_relock_ = 0;
-  if (!UnlockFileblock(fileblock_)) return EngineErrorClass();
-  EngineDelay(kRelockPause);
-  return ReadLock();
 }
 
 RowResult TFileblockRowModel::CountRows(std::int32_t& count) {

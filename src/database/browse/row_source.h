@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "database/shared_read_lock.h"
 #include "engine/engine.h"
 
 namespace quorvel {
@@ -46,8 +46,8 @@ struct KeyLimits {
 enum class FilterVerdict { kAccept, kReject, kGiveUp };
 
 /// Reads a browser's rows straight from the engine, in the order of one index, within key limits and through a filter.
-/// Lock conflicts are waited out for about a second. On a network, a long fill lets its read lock go for a moment after
-/// every 50 ms and 64 rows, so that the other stations can write meanwhile.
+/// Lock conflicts are waited out for about a second. On a network, a long fill holds one read lock and lets it go now
+/// and then, as SharedReadLock tells, so that the other stations can write meanwhile.
 class TFileblockRowModel {
  public:
   /// Key number 0 is the order of the records' references, in which the limits do not apply.
@@ -87,15 +87,11 @@ class TFileblockRowModel {
  private:
   RowResult StepOnce(RowPlace& place, ScanDirection direction);
   RowResult SkipRejected(RowResult found, RowPlace& place, ScanDirection direction);
-  RowResult ReadLock();
-  RowResult RenewLockWhenDue();
 
   TFileblock* fileblock_;
   bool shared_;
   std::vector<std::uint8_t> record_;
-  bool owns_lock_ = false;
-  int rows_since_relock_ = 0;
-  std::chrono::milliseconds locked_at_{};
+  SharedReadLock lock_;
 };
 
 }  // namespace quorvel

@@ -6,6 +6,8 @@
 #include "database/database_file.h"
 #include "database/record_range.h"
 #include "database/search_term.h"
+#include "database/shared_read_lock.h"
+#include "database/storage.h"
 
 namespace quorvel {
 namespace {
@@ -39,6 +41,23 @@ class Matcher {
   Terms ignore_;
 };
 
+/// Every record in the sort order, under one read lock on a network. False, after a message, when a read failed.
+bool Walk(TDatabaseFile& database, const std::function<bool(const RangeWalk&)>& visit) {
+  SharedReadLock lock(database.fileblock());
+  const LockFreeBoxes boxes(lock);
+  if (lock.Take() != ErrorClass::kNone) {
+    ShowEngineError();
+    return false;
+  }
+  RangeWalk walk(database, RecordRange::kAll);
+  bool renewed = true;
+  while (renewed && walk.Next() && visit(walk)) renewed = lock.CountRow() == ErrorClass::kNone;
+  if (!renewed) ShowEngineError();
+  const bool released = lock.Release() == ErrorClass::kNone;
+  if (!released) ShowEngineError();
+  return renewed && released && !walk.failed();
+}
+
 }  // namespace
 
 std::string TermGroup::Describe() const {
@@ -56,14 +75,13 @@ bool SearchRecords(TDatabaseFile& database, const SearchCriteria& criteria,
   RecordList& hits = database.search_results();
   hits.clear();
 
-  RangeWalk walk(database, RecordRange::kAll);
-  while (walk.Next()) {
+  const bool read_all = Walk(database, [&](const RangeWalk& walk) {
     if (matcher.Matches(database)) UpdateRecordList(hits, database.current_reference(), true);
-    if (!step({walk.done(), walk.total(), std::ssize(hits)})) break;
-  }
+    return step({walk.done(), walk.total(), std::ssize(hits)});
+  });
   if (ProgramSettings.fast_search) database.Unlock();
   database.RestorePosition(position);
-  return !walk.failed();
+  return read_all;
 }
 
 }  // namespace quorvel

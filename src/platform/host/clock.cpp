@@ -28,6 +28,8 @@ LocalTime Now() { return ToLocalTime(std::chrono::system_clock::now()); }
 
 milliseconds MonotonicTime() { return floor<milliseconds>(std::chrono::steady_clock::now().time_since_epoch()); }
 
+milliseconds SystemTime() { return floor<milliseconds>(std::chrono::system_clock::now().time_since_epoch()); }
+
 void Sleep(milliseconds duration) { std::this_thread::sleep_for(duration); }
 
 }  // namespace quorvel::host

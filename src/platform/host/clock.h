@@ -24,6 +24,10 @@ LocalTime Now();
 /// The time since some fixed moment, on a clock that is never set.
 std::chrono::milliseconds MonotonicTime();
 
+/// The time since 1970 by the system's clock: the same in every process on the machine, and nearly the same on machines
+/// that set their clocks from one source.
+std::chrono::milliseconds SystemTime();
+
 /// Sleeps on the monotonic clock for at least this long.
 void Sleep(std::chrono::milliseconds duration);
 

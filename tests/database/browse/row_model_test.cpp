@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <set>
 
 #include "database/browse/browser_row_model.h"
 #include "database/field_values.h"
+#include "database/shared_read_lock.h"
 #include "database/support/sample_database.h"
 #include "platform/host/clock.h"
 #include "support/scripted_user.h"
@@ -14,7 +16,6 @@ namespace quorvel {
 namespace {
 
 using enum ScanDirection;
-using namespace std::chrono_literals;
 using Places = std::vector<RowPlace>;
 
 /// A browser on one station's database, and a second station that changes it.
@@ -180,10 +181,16 @@ TEST_F(RowModelTest, AFewRowsAreSpreadOverTheWholeThumb) {
 }
 
 TEST_F(RowModelTest, RenewsItsOwnLockButNeverTheCallers) {
-  for (int i = 0; i < 130; ++i) AddRandomName();
-  // A millisecond a row: long enough a fill to let the lock go after every 64 rows.
-  model_.SetFilter([](RecordRef) {
-    host::Sleep(1ms);
+  for (int i = 0; i < 200; ++i) AddRandomName();
+  // Each 64th row lasts into the stations' next pause, and the others take next to nothing: the lock is let go at rows
+  // 64, 128 and 192, and then released at the end.
+  int examined = 0;
+  model_.SetFilter([&examined](RecordRef) {
+    if (++examined % SharedReadLock::kRowsPerHold == 0) {
+      const std::chrono::milliseconds phase = host::SystemTime() % SharedReadLock::kPeriod;
+      const std::chrono::milliseconds pause = SharedReadLock::kPeriod - SharedReadLock::kPause;
+      host::Sleep((phase < pause ? pause : SharedReadLock::kPeriod + pause) - phase + std::chrono::milliseconds(2));
+    }
     return FilterVerdict::kReject;
   });
   int unlocks = 0;
@@ -192,12 +199,32 @@ TEST_F(RowModelTest, RenewsItsOwnLockButNeverTheCallers) {
     return proceed(call);
   });
   ASSERT_TRUE(model_.GoFirst());
-  EXPECT_EQ(unlocks, 3);
+  EXPECT_EQ(examined, 200);
+  EXPECT_EQ(unlocks, 4);
 
   ASSERT_TRUE(own_->Lock());
   ASSERT_TRUE(model_.GoFirst());
-  EXPECT_EQ(unlocks, 3);
+  EXPECT_EQ(unlocks, 4);
   EXPECT_TRUE(own_->IsLocked());
+}
+
+TEST_F(RowModelTest, LetsGoOfItsLockWhileABoxWaitsForTheUser) {
+  for (const char* name : {"A", "B", "C"}) AddName(name);
+  boxes_.ExpectMessage(BoxType::kInformation, "Meanwhile", [&] {
+    EXPECT_FALSE(own_->IsReadLocked());
+    ASSERT_TRUE(other_->ReadByRef(3));
+    PutText(other_->record(), other_->layout().field(1), "Z");
+    EXPECT_TRUE(other_->ModifyCurrent());
+  });
+  ASSERT_TRUE(model_.Resize(3));
+  model_.SetFilter([&](RecordRef ref) {
+    EXPECT_TRUE(own_->IsReadLocked());
+    if (ref == 1) ShowMessageBox("Information", "Meanwhile");
+    return FilterVerdict::kAccept;
+  });
+  ASSERT_TRUE(model_.GoFirst());
+  EXPECT_EQ(Page(), (Places{{"A", 1}, {"B", 2}, {"Z", 3}}));
+  EXPECT_FALSE(own_->IsReadLocked());
 }
 
 TEST_F(RowModelTest, AFailureIsReportedWithTheLockReleasedAndTheNextStepRecovers) {

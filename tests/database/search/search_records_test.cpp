@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "database/field_values.h"
 #include "database/support/sample_database.h"
 #include "support/scripted_user.h"
 
@@ -53,6 +54,35 @@ TEST_F(SearchRecordsTest, CancelAndErrorsEndTheWalkWithTheHitsSoFarAndThePositio
   EXPECT_FALSE(Search(ohio));
   EXPECT_EQ(database_->search_results(), RecordList{3});
   EXPECT_EQ(test::CurrentRow(*database_)[0], "Müller");
+}
+
+TEST(SharedSearchTest, HoldsTheReadLockButLetsItGoWhileABoxWaitsForTheUser) {
+  test::ScriptedBoxes boxes;
+  const test::Station station(NetworkType::kMicrosoft);
+  const auto mine = test::MakeDatabase("people.dat", {{"Smith"}, {"Jones"}, {"Smythe"}});
+  const auto theirs = TDatabaseFile::Open(mine->file_name());
+  // Saving needs the write lock, which no station gets while another holds a read lock.
+  boxes.ExpectQuestion(BoxType::kConfirmation, "Cancel?", test::Answer::kNo, [&] {
+    EXPECT_FALSE(mine->IsReadLocked());
+    ASSERT_TRUE(theirs->ReadByRef(3));
+    PutText(theirs->record(), theirs->layout().field(3), "born Smith");
+    EXPECT_TRUE(theirs->ModifyCurrent());
+  });
+
+  // In the order of the names: Jones, Smith, Smythe.
+  int examined = 0;
+  EXPECT_TRUE(SearchRecords(*mine, {{{{{"smith"}}}}}, [&](const SearchProgress& progress) {
+    examined = static_cast<int>(progress.examined);
+    EXPECT_TRUE(mine->IsReadLocked()) << "at record " << examined;
+    // As the status window's Cancel does.
+    if (examined == 1) {
+      EXPECT_TRUE(AnsweredNo("Confirm", "Cancel?"));
+    }
+    return true;
+  }));
+  EXPECT_EQ(examined, 3);
+  EXPECT_EQ(mine->search_results(), (RecordList{1, 3}));
+  EXPECT_FALSE(mine->IsReadLocked());
 }
 
 }  // namespace
