@@ -186,11 +186,12 @@ TEST_F(RowModelTest, RenewsItsOwnLockButNeverTheCallers) {
   // 64, 128 and 192, and then released at the end.
   int examined = 0;
   model_.SetFilter([&examined](RecordRef) {
-    if (++examined % SharedReadLock::kRowsPerHold == 0) {
-      const std::chrono::milliseconds phase = host::SystemTime() % SharedReadLock::kPeriod;
-      const std::chrono::milliseconds pause = SharedReadLock::kPeriod - SharedReadLock::kPause;
-      host::Sleep((phase < pause ? pause : SharedReadLock::kPeriod + pause) - phase + std::chrono::milliseconds(2));
-    }
+    if (++examined % SharedReadLock::kRowsPerHold != 0) return FilterVerdict::kReject;
+    const std::chrono::milliseconds pause_starts = SharedReadLock::kPeriod - SharedReadLock::kPause;
+    const std::chrono::milliseconds phase = host::SystemTime() % SharedReadLock::kPeriod;
+    host::Sleep((phase < pause_starts ? pause_starts : SharedReadLock::kPeriod + pause_starts) - phase);
+    // A sleep may last longer than asked.
+    while (!SharedReadLock::IsPause(host::SystemTime())) host::Sleep(std::chrono::milliseconds(1));
     return FilterVerdict::kReject;
   });
   int unlocks = 0;
