@@ -33,6 +33,9 @@ struct SearchProgress {
 
 /// Puts the hits in the place of the database's search results, and keeps its position. `step` is called after each
 /// record and ends the search by returning false; the hits so far stay. False, after a message, when a read failed.
+///
+/// On a network the search holds the read lock, `step` included, and lets go of it as SharedReadLock tells, and while a
+/// box waits for the user.
 bool SearchRecords(TDatabaseFile& database, const SearchCriteria& criteria,
                    const std::function<bool(const SearchProgress&)>& step);
 
