@@ -61,8 +61,14 @@ bool WriteInto(std::string_view base, const std::string& name, std::string_view 
   return host::MakeFolders(host::FolderPart(path)) && host::WriteWholeFile(path, contents);
 }
 
+/// Every menu file must declare the standard's document type, and a reader may skip a file that does not.
+constexpr std::string_view kMenuDocumentType =
+    "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+    " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n";
+
 std::string MenuFile(std::string_view name) {
-  return "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n" + ("    <Name>" + IdentifierOf(name) + "</Name>\n") +
+  return std::string(kMenuDocumentType) + "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n" +
+         ("    <Name>" + IdentifierOf(name) + "</Name>\n") +
          ("    <Directory>" + IdentifierOf(name) + ".directory</Directory>\n") +
          ("    <Include><Category>" + CategoryOf(name) + "</Category></Include>\n") + "  </Menu>\n</Menu>\n";
 }

@@ -13,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::ReadBytes;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 class ProgramManagerTest : public ::testing::Test {
  protected:
@@ -51,8 +53,9 @@ TEST_F(ProgramManagerTest, AGroupIsASubMenuThatGathersItsItems) {
   EXPECT_TRUE(test::IsValidDesktopFile(directory));
   EXPECT_THAT(ReadBytes(directory), HasSubstr("\nName=A, <B>)\n"));
   const std::string menu = ReadBytes(home_ / ".config/menus/applications-merged/veld-a---b--.menu");
-  EXPECT_THAT(menu, HasSubstr("<Directory>veld-a---b--.directory</Directory>"));
-  EXPECT_THAT(menu, HasSubstr("<Category>X-veld-a---b--</Category>"));
+  EXPECT_THAT(menu, StartsWith("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                               " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n<Menu>"));
+  EXPECT_THAT(test::MenuItemsAsRead(home_), ElementsAre("A, <B>) > Item, (1)"));
 
   const std::string entry = ReadBytes(test::MenuEntryFile(home_, "item---1-"));
   EXPECT_THAT(entry, HasSubstr("\nName=Item, (1)\n"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -19,6 +20,10 @@ std::string MenuEntryFile(const TempFolder& home, const std::string& name);
 
 /// Whether desktop-file-validate passes the file.
 bool IsValidDesktopFile(const std::string& path);
+
+/// The items of the applications menu of this home folder, as a reader of the desktop's menu files lists them: each
+/// item's sub-menus and then its name, separated by " > ".
+std::vector<std::string> MenuItemsAsRead(const TempFolder& home);
 
 /// What a launcher would run for the entry, as a line for the shell, whose quoting the format shares.
 std::string ShellCommandOf(const std::string& entry_file);
