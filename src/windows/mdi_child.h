@@ -27,6 +27,9 @@ class MdiChild : public QWidget {
   /// Closes the window, frame and all, if MayClose agrees. Use this, not close().
   bool Close();
 
+  /// The control that takes the keyboard when none that had it can take it back.
+  virtual QWidget* FirstControl() { return this; }
+
   /// Whether File, Close Database is offered while this window is the active one.
   bool close_command_enabled() const { return close_command_enabled_; }
 

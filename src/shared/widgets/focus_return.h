@@ -6,15 +6,24 @@ namespace quorvel {
 
 // A window that only passes by, such as a message box or a window shown while working, may come and go within moments.
 // The window manager then has no time to give the keyboard back, and the keys would reach no window at all. So the
-// program remembers the control that last had the keyboard outside such windows, and gives it back itself.
+// program gives it back itself once such a window has gone: to the control that had it before, or, when that one has
+// gone or can no longer take it, to the control that was focused last in the window that it was in, else to the
+// KeyboardHome, else to any window that can take it. Only a control that the user can see and reach gets the keyboard:
+// not one that a modal window bars, nor one in a child window that stands behind the active one.
 
-/// From now on, for the life of the program.
+/// From now on, for the life of the program, notes which controls have had the keyboard.
 void RememberFocus();
 
-/// The window's controls are never remembered.
-void MarkAsPassing(QWidget& window);
-
-/// As MarkAsPassing; and once the window is gone, the control remembered last gets the keyboard back.
+/// The window's own controls are never noted. Once it has gone, and no other such window is up, the keyboard goes back.
 void ReturnFocusAfter(QWidget& window);
+
+/// Where the keyboard goes when no control that had it can take it back. See Installed.
+class KeyboardHome {
+ public:
+  virtual ~KeyboardHome() = default;
+
+  /// Null when there is none.
+  [[nodiscard]] virtual QWidget* Control() const = 0;
+};
 
 }  // namespace quorvel

@@ -33,7 +33,7 @@ class Box : public QMessageBox {
     setTextFormat(Qt::PlainText);
     setText(ToQt(text));
     KeepInFrontOfActiveWindow(*this);
-    MarkAsPassing(*this);
+    ReturnFocusAfter(*this);
   }
 
   QPushButton* Add(StandardButton which, const QString& caption, const QString& picture) {

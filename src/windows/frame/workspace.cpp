@@ -120,6 +120,11 @@ void Workspace::MinimizeAll() {
   ArrangeIcons();
 }
 
+QWidget* Workspace::Control() const {
+  MdiChild* const child = ActiveWindow();
+  return child != nullptr ? child->FirstControl() : nullptr;
+}
+
 // A click on a bar button falls to the frame, if that takes the focus on a click. This is what activates a window. In
 // the active one it would cost the editor its selection, just before Cut or Copy needs it.
 void Workspace::SetFocusPolicies() {

@@ -4,12 +4,16 @@
 
 #include <string_view>
 
+#include "shared/installed.h"
+#include "shared/widgets/focus_return.h"
+
 namespace quorvel {
 
 class MdiChild;
 
 /// The inside of the main window. A child that has closed no longer counts, although it may not be destroyed yet.
-class Workspace : public QMdiArea {
+/// The active child's first control is the keyboard's home.
+class Workspace : public QMdiArea, public KeyboardHome {
   Q_OBJECT
 
  public:
@@ -34,6 +38,8 @@ class Workspace : public QMdiArea {
   void ArrangeIcons();
   void MinimizeAll();
 
+  QWidget* Control() const override;
+
  signals:
   /// A child has come, gone or become the active one, or has changed its mind about the Close command.
   void Changed();
@@ -42,6 +48,7 @@ class Workspace : public QMdiArea {
   void SetFocusPolicies();
 
   QList<MdiChild*> windows_;
+  Installed<KeyboardHome> home_{*this};
 };
 
 }  // namespace quorvel

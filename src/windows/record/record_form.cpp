@@ -37,8 +37,10 @@ void RecordForm::ApplyTabOrder() {
   setFocusPolicy(Qt::NoFocus);
 }
 
+QWidget* RecordForm::FirstField() const { return findChild<QWidget*>("FirstField"); }
+
 void RecordForm::FocusFirstField() {
-  if (QWidget* const first = findChild<QWidget*>("FirstField")) Focus(*first);
+  if (QWidget* const first = FirstField()) Focus(*first);
 }
 
 void RecordForm::SetEditable(bool editable) {

@@ -21,6 +21,8 @@ class RecordForm : public FieldForm {
 
   /// Chains the editors in the layout's tab order, and names the first "FirstField".
   void ApplyTabOrder();
+  /// Null in a layout without fields.
+  QWidget* FirstField() const;
   void FocusFirstField();
 
   void SetEditable(bool editable);

@@ -61,6 +61,11 @@ TDatabaseForm::~TDatabaseForm() = default;
 
 std::string TDatabaseForm::DatabaseName() const { return database_->file_name(); }
 
+QWidget* TDatabaseForm::FirstControl() {
+  QWidget* const first = form_->FirstField();
+  return first != nullptr ? first : this;
+}
+
 void TDatabaseForm::SetMode(RecordMode mode) {
   mode_ = mode;
   const bool layout = mode == RecordMode::kLayout;

@@ -29,6 +29,8 @@ class TDatabaseForm : public MdiChild {
   ~TDatabaseForm() override;
 
   std::string DatabaseName() const override;
+  /// The first field in tab order.
+  QWidget* FirstControl() override;
 
   TDatabaseFile& database() const { return *database_; }
   RecordForm& form() const { return *form_; }
