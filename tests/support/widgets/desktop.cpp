@@ -54,22 +54,37 @@ QProcess& Desktop::Start(const QString& program, const QStringList& arguments) {
   return process;
 }
 
-void Desktop::WaitForActiveWindow(const QString& title) {
+QString Desktop::WaitForActiveWindow(const QString& title, const QString& not_this) {
+  QString window;
   QString active;
-  const bool came = WaitUntil([&] { return (active = Xdotool({"getactivewindow", "getwindowname"})) == title; });
+  const bool came = WaitUntil([&] {
+    window = Xdotool({"getactivewindow"});
+    active = Xdotool({"getwindowname", window});
+    return active == title && window != not_this;
+  });
   Require(came, "waited for the window \"" + title + "\", but \"" + active + "\" is active");
+  return window;
+}
+
+QString Desktop::DescribeFocus() {
+  return "the window manager says that \"" + Xdotool({"getactivewindow", "getwindowname"}) +
+         "\" is active, and the display gives the keys to \"" + Xdotool({"getwindowfocus", "getwindowname"}) + '"';
 }
 
 void Desktop::Press(const QStringList& keys) { Xdotool(QStringList{"key"} + keys); }
 
 void Desktop::Type(const QString& text) { Xdotool({"type", "--", text}); }
 
-QString Desktop::Xdotool(const QStringList& arguments) {
-  QProcess xdotool;
-  xdotool.setProcessEnvironment(environment_);
-  xdotool.start("xdotool", arguments);
-  Require(xdotool.waitForFinished(), "xdotool did not finish: " + arguments.join(' '));
-  return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+QString Desktop::Clipboard() { return Run("xclip", {"-out", "-selection", "clipboard"}); }
+
+QString Desktop::Xdotool(const QStringList& arguments) { return Run("xdotool", arguments).trimmed(); }
+
+QString Desktop::Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.setProcessEnvironment(environment_);
+  process.start(program, arguments);
+  Require(process.waitForFinished(), program + " did not finish: " + arguments.join(' '));
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void Desktop::StartDisplay() {

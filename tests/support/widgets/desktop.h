@@ -21,17 +21,25 @@ class Desktop {
   /// Starts a program on this display. It is killed with the desktop if it still runs then.
   QProcess& Start(const QString& program, const QStringList& arguments = {});
 
-  /// Waits until the window with this title has the keyboard.
-  void WaitForActiveWindow(const QString& title);
+  /// Waits until a window with this title has the keyboard, in the window manager's view, and returns its id.
+  /// `not_this` rules out the window of that id, which may still be there.
+  QString WaitForActiveWindow(const QString& title, const QString& not_this = {});
+  /// The title of the window that has the keyboard, in the window manager's view and in the display's.
+  QString DescribeFocus();
 
   /// Keys as xdotool names them: "Return", "alt+f", "ctrl+s".
   void Press(const QStringList& keys);
   void Type(const QString& text);
 
+  /// The text that the clipboard holds, if any.
+  QString Clipboard();
+
   /// Runs xdotool and returns what it printed.
   QString Xdotool(const QStringList& arguments);
 
  private:
+  /// Runs a program on this display and returns what it printed.
+  QString Run(const QString& program, const QStringList& arguments);
   void StartDisplay();
   void StartWindowManager();
 
