@@ -162,6 +162,20 @@ class LiveWorkTest : public PeopleTest {
     };
   }
 
+  /// Opens the database while another station runs `work` and is at this step of its progress.
+  void ExpectRefusedAsBeingRebuiltDuring(const std::function<void()>& work, int pause) {
+    ChildProcess station([&](Channel& test) {
+      WillingUser user;
+      PauseAtStep(test, pause);
+      work();
+    });
+    ASSERT_EQ(station.Receive(), 0);
+    boxes_.ExpectError(std::string(kBeingRebuilt));
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
+    station.Send();
+    ASSERT_EQ(station.Wait(), 0);
+  }
+
   /// Stops a field change once the records are being rewritten, with its backup made.
   void KillAFieldChange(FieldChange (*change)(TDatabaseFile&) = AddAge) {
     ChildProcess victim([&](Channel&) {
@@ -327,32 +341,14 @@ TEST_F(LiveWorkTest, AStationAtWorkKeepsTheOthersOut) {
   // While the records are copied, while the first index is rebuilt, and while the last one is.
   for (const int pause : {1, 4, 20}) {
     SCOPED_TRACE(pause);
-    ChildProcess reorganizing([&](Channel& test) {
-      WillingUser user;
-      PauseAtStep(test, pause);
-      EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
-    });
-    ASSERT_EQ(reorganizing.Receive(), 0);
-    boxes_.ExpectError(std::string(kBeingRebuilt));
-    EXPECT_FALSE(OpenAndRead(File(".dat")));
-    reorganizing.Send();
-    ASSERT_EQ(reorganizing.Wait(), 0);
+    ExpectRefusedAsBeingRebuiltDuring([] { EXPECT_TRUE(ReorganizeDatabase(File(".dat"))); }, pause);
   }
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
 }
 
 TEST_F(LiveWorkTest, WhileAStationRebuildsTheIndexTheOthersAreToldSo) {
   std::filesystem::remove(File(".ix"));
-  ChildProcess rebuilding([&](Channel& test) {
-    WillingUser user;
-    PauseAtStep(test, 10);
-    EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
-  });
-  ASSERT_EQ(rebuilding.Receive(), 0);
-  boxes_.ExpectError(std::string(kBeingRebuilt));
-  EXPECT_FALSE(OpenAndRead(File(".dat")));
-  rebuilding.Send();
-  ASSERT_EQ(rebuilding.Wait(), 0);
+  ExpectRefusedAsBeingRebuiltDuring([&] { EXPECT_EQ(OpenAndRead(File(".dat")), sample_); }, 10);
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
 }
