@@ -5,6 +5,7 @@
 #include "platform/host/bytes.h"
 #include "platform/host/clock.h"
 #include "platform/host/file_system.h"
+#include "shared/files.h"
 
 namespace quorvel {
 namespace {
@@ -84,7 +85,8 @@ bool BackupJob::Erase() {
     if (deleted.error() != host::Error::kSharingViolation) break;
     host::Sleep(std::chrono::milliseconds(2));
   }
-  return emptied;
+  // One that names nobody is harmless where it is; one that still names the database is tried once more, and told of.
+  return emptied || EraseFile(path_);
 }
 
 }  // namespace quorvel

@@ -40,7 +40,7 @@ class BackupJob {
   /// On disk before the first file is put back, so that a restore that is cut short is done again.
   [[nodiscard]] bool MarkRestoring();
 
-  /// Lets go of the job and deletes it. False when it still names the database.
+  /// Lets go of the job and deletes it. False, after a message, when it still names the database.
   bool Erase();
 
  private:

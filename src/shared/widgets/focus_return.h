@@ -14,7 +14,8 @@ namespace quorvel {
 /// From now on, for the life of the program, notes which controls have had the keyboard.
 void RememberFocus();
 
-/// The window's own controls are never noted. Once it has gone, and no other such window is up, the keyboard goes back.
+/// The window's own controls are never noted. Once it has gone the keyboard goes back, or to another such window that
+/// is still up.
 void ReturnFocusAfter(QWidget& window);
 
 /// Where the keyboard goes when no control that had it can take it back. See Installed.
