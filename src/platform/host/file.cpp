@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/host/file_system.h"
 #include "platform/host/places.h"
 #include "platform/host/seam.h"
 
@@ -37,7 +38,8 @@ Result<File> File::Open(std::string_view path, Access access, Sharing sharing) {
 }
 
 Result<File> File::Create(std::string_view path) {
-  return OpenAs(path, Disposition::kEmptied, Access::kReadWrite, Sharing::kDenyAll);
+  if (const Status freed = FreeName(path); !freed) return freed.error();
+  return CreateNew(path);
 }
 
 Result<File> File::CreateNew(std::string_view path, Sharing sharing) {
@@ -58,8 +60,8 @@ Result<File> File::OpenAs(std::string_view path, Disposition disposition, Access
 
 Error File::Attach(Disposition disposition, Sharing sharing) {
   int flags = access_ == Access::kRead ? O_RDONLY : O_RDWR;
-  if (disposition != Disposition::kExisting) flags |= O_CREAT;
-  if (disposition == Disposition::kNew) flags |= O_EXCL;
+  // O_EXCL also refuses a link, even one that points nowhere, so a new file is never made through one.
+  if (disposition == Disposition::kNew) flags |= O_CREAT | O_EXCL;
   Result<internal::Descriptor> opened = internal::Descriptor::Open(path_, flags);
   if (!opened) return opened.error();
   descriptor_ = std::move(*opened);
@@ -73,10 +75,7 @@ Error File::Attach(Disposition disposition, Sharing sharing) {
     return error;
   }
   // Another station may have deleted or renamed the file between our open and our claim.
-  if (!StillNames(path_, info)) return Error::kSharingViolation;
-
-  // Not O_TRUNC: the file may be emptied only once it is known that nobody has it open.
-  return disposition == Disposition::kEmptied ? Check(::ftruncate(descriptor_.number(), 0)) : Error::kNone;
+  return StillNames(path_, info) ? Error::kNone : Error::kSharingViolation;
 }
 
 Result<std::size_t> File::ReadAt(std::uint64_t offset, ByteSpan buffer) const {

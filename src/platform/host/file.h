@@ -25,7 +25,9 @@ class File {
 
   static Result<File> Open(std::string_view path, Access access, Sharing sharing);
 
-  /// Makes the file, or empties it when it exists and nobody has it open. The handle is read-write and deny-all.
+  /// Makes the file anew, read-write and deny-all. A file or link of that name is deleted first and never followed,
+  /// unless it is open (kSharingViolation), read-only or a folder (kAccessDenied). Fails with kFileExists rather than
+  /// open anything that takes the name meanwhile.
   static Result<File> Create(std::string_view path);
 
   /// Like Create, but fails with kFileExists when the name is taken. Of several rivals exactly one succeeds.
@@ -66,7 +68,7 @@ class File {
   Status Close();
 
  private:
-  enum class Disposition { kExisting, kEmptied, kNew };
+  enum class Disposition { kExisting, kNew };
 
   static Result<File> OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing);
   Error Attach(Disposition disposition, Sharing sharing);

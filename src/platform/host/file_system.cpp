@@ -110,6 +110,19 @@ Status Delete(std::string_view path) {
   });
 }
 
+Status FreeName(std::string_view path, ReadOnlyFiles read_only) {
+  struct stat info {};
+  const Status looked = PerformOn(CallKind::kGetInfo, path,
+                                  [&](const std::string& name) { return Check(::lstat(name.c_str(), &info), name); });
+  if (!looked) return looked.error() == Error::kFileNotFound ? Status() : looked;
+  const bool kept = read_only == ReadOnlyFiles::kKeep && internal::IsReadOnly(info);
+  if (!S_ISLNK(info.st_mode) && (!S_ISREG(info.st_mode) || kept)) return Error::kAccessDenied;
+  return PerformOn(CallKind::kDelete, path, [&](const std::string& name) {
+    if (S_ISLNK(info.st_mode)) return Check(::unlink(name.c_str()), name);
+    return WhileUnopened(name, [&] { return Check(::unlink(name.c_str()), name); });
+  });
+}
+
 Status Rename(std::string_view from, std::string_view to) {
   return PerformRename(from, to, [](const std::string& source, const std::string& target) {
     return WhileUnopened(source, [&] { return RenameWithoutReplacing(source, target); });

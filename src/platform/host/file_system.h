@@ -49,6 +49,14 @@ Status CheckNotOpen(std::string_view path);
 /// Deletes a file, read-only or not. Fails with kSharingViolation while it is open.
 Status Delete(std::string_view path);
 
+/// Whether FreeName may delete a read-only file: a scratch file's may go, but a user's file may not.
+enum class ReadOnlyFiles { kKeep, kDelete };
+
+/// Frees a name for a new file: deletes the file or the link that has it, and never what a link points to. Succeeds
+/// when nothing has the name. Fails with kAccessDenied for a folder, and for a read-only file that is to be kept, and
+/// with kSharingViolation while the file is open.
+Status FreeName(std::string_view path, ReadOnlyFiles read_only = ReadOnlyFiles::kKeep);
+
 /// Fails with kSharingViolation while the file is open, and with kFileExists when the new name is taken in any case.
 Status Rename(std::string_view from, std::string_view to);
 

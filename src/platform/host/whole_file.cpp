@@ -39,7 +39,7 @@ Result<ReplacementFile> ReplacementFile::Create(std::string_view path) {
   } else if (older.error() != Error::kFileNotFound) {
     return older.error();
   }
-  Result<File> file = File::CreateNew(TemporaryNameFor(*target));
+  Result<File> file = File::Create(TemporaryNameFor(*target));
   if (!file) return file.error();
   return ReplacementFile(std::move(*file), std::move(*target), permissions);
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/host/file_system.h"
 #include "platform/host/whole_file.h"
@@ -75,6 +76,41 @@ TEST_F(FileTest, NamesAreLookedUpExactlyFirstThenInAnyCase) {
 
   const test::ScopedEnvironment home("HOME", folder_.path());
   EXPECT_EQ(*ReadWholeFile("c:\\SUB\\NAME.DAT", 100), "upper");
+}
+
+TEST_F(FileTest, ANewFileIsNeverMadeThroughALink) {
+  const test::TempFolder outside;
+  WriteBytes(outside / "theirs", "theirs");
+  for (const std::string& target : {outside / "theirs", outside / "nowhere"}) {
+    ASSERT_EQ(::symlink(target.c_str(), path_.c_str()), 0);
+    Result<File> file = File::Create(path_);
+    ASSERT_TRUE(file && file->WriteAt(0, AsBytes("ours")));
+    EXPECT_FALSE(IsLink(path_));
+    EXPECT_EQ(ReadBytes(path_), "ours");
+    ASSERT_TRUE(file->Close() && Delete(path_));
+  }
+  EXPECT_THAT(*ListFolder(outside.path()), ElementsAre("theirs"));
+  EXPECT_EQ(ReadBytes(outside / "theirs"), "theirs");
+
+  // A link that takes the name between the deletion and the create is not opened either.
+  WriteBytes(path_, "old");
+  const test::ScopedInterceptor plant([&](const Call& call, const Interceptor::Proceed& proceed) {
+    if (call.kind == CallKind::kCreate) ::symlink((outside / "theirs").c_str(), path_.c_str());
+    return proceed(call);
+  });
+  EXPECT_EQ(File::Create(path_).error(), Error::kFileExists);
+  EXPECT_EQ(ReadBytes(outside / "theirs"), "theirs");
+}
+
+TEST_F(FileTest, ANewFileDoesNotTakeTheNameOfOneThatIsOpenOrOfAFolder) {
+  WriteBytes(path_, "in use");
+  {
+    const Result<File> open = File::Open(path_, Access::kRead, Sharing::kShared);
+    EXPECT_EQ(File::Create(path_).error(), Error::kSharingViolation);
+  }
+  EXPECT_EQ(ReadBytes(path_), "in use");
+  EXPECT_EQ(File::Create(folder_.path()).error(), Error::kAccessDenied);
+  EXPECT_EQ(File::Create(folder_ / "missing/file.dat").error(), Error::kPathNotFound);
 }
 
 TEST_F(FileTest, RenameNeverReplaces) {
