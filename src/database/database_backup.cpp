@@ -45,6 +45,8 @@ bool ReportCopyError(CopyResult result) {
 CopyResult CopyWhole(const std::string& source, const std::string& target) {
   const std::string partial = target + std::string(kPartialExtension);
   CopyResult result;
+  // Whatever has that name is left over, or somebody else's: it goes, and a link there is not followed.
+  if (!host::FreeName(partial, host::ReadOnlyFiles::kDelete)) return {.code = CopyCode::kTargetNotCreated};
   result.code = CopyFileChecked(source, partial, result.path_code);
   if (result && !host::ReplaceUnopened(partial, target)) result.code = CopyCode::kTargetNotCreated;
   if (!result) static_cast<void>(host::Delete(partial));
@@ -164,6 +166,11 @@ bool DatabaseBackup::IsWhole() const { return IsFile(Copy(kLayoutExtension)); }
 
 std::string DatabaseBackup::WhereItIs() const {
   return "A copy of the database as it was before has been kept in the directory " + folder_ + ".";
+}
+
+std::string DatabaseBackup::WhereItWaits() const {
+  return "Nothing was lost: its backup stays in the directory " + folder_ +
+         ", and the next open of the database will finish the work or undo it.";
 }
 
 bool DatabaseBackup::RestoreDatabaseFiles() {

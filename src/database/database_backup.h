@@ -43,6 +43,9 @@ class DatabaseBackup {
   /// A sentence that names the folder, for a message after which the user may need it.
   std::string WhereItIs() const;
 
+  /// The same after a restore that stopped, whose work the next open of the database takes up.
+  std::string WhereItWaits() const;
+
   /// Puts the database back as it was, and deletes the backup once that is on disk. The database keeps each of its
   /// files until the copy is whole beside it, so that a restore that is cut short can be done again.
   [[nodiscard]] bool RestoreDatabaseFiles();

@@ -101,7 +101,7 @@ void Restore(DatabaseBackup& backup) {
                    "it must be closed and reopened to prevent corruption from occurring.");
   } else {
     ShowMessageBox("Error",
-                   "The reorganization failed, and the database could not be restored.  " + backup.WhereItIs());
+                   "The reorganization failed, and the database could not be restored.  " + backup.WhereItWaits());
   }
 }
 
@@ -121,6 +121,8 @@ FieldChange ReorganizeForLayoutChange(TDatabaseFile& database, const ShapeChange
   database.FollowRestructure([&](RecordRef reference) { return change.driver.NewReferenceOf(reference); },
                              change.new_sort_key);
   if (!database.Reopen()) {
+    // The copy is the user's now, as the message says: the next open would take it for no longer needed.
+    backup->Keep();
     ShowMessageBox("Error", "The database was changed, but could not be opened again.  " + backup->WhereItIs());
     return FieldChange::kDatabaseClosed;
   }

@@ -28,7 +28,7 @@ void Restore(DatabaseBackup& backup) {
     ShowMessageBox("Info",
                    "The database could not be restored from the backup directory.  Please restore from a recent "
                    "backup.  " +
-                       backup.WhereItIs());
+                       backup.WhereItWaits());
   }
 }
 

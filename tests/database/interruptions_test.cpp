@@ -84,7 +84,7 @@ class InterruptionsTest : public PeopleTest, public ::testing::WithParamInterfac
       // No rebuild is needed: here a box would fail the test.
       const Installed<MessageBoxes> strict(boxes_);
       EXPECT_EQ(OpenAndRead(File(".dat")), restored ? old_ : new_);
-    } else if (!user.WasTold("has been kept in the directory " + Backup())) {
+    } else if (!user.WasTold(" in the directory " + Backup())) {
       EXPECT_EQ(Read(), old_);
     } else {
       EXPECT_TRUE(HasBackup());
