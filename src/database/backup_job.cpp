@@ -25,10 +25,13 @@ std::optional<Contents> ReadContents(const host::File& file) {
   std::vector<std::uint8_t> buffer(kLongestJob);
   const host::Result<std::size_t> read = file.ReadAt(0, buffer);
   if (!read) return std::nullopt;
-  const std::string bytes(AsText(ByteView(buffer).first(*read)));
-  const std::size_t end = bytes.find('\n');
-  if (end == std::string::npos) return Contents{};
-  return Contents{bytes.substr(0, end), bytes.substr(end + 1) == std::string(1, kRestoringMark)};
+  std::string bytes(AsText(ByteView(buffer).first(*read)));
+  // A folder's name may hold line feeds of its own, but the mark never does.
+  const bool restoring = bytes.ends_with(kRestoringMark);
+  if (restoring) bytes.pop_back();
+  if (!bytes.ends_with('\n')) return Contents{};
+  bytes.pop_back();
+  return Contents{std::move(bytes), restoring};
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace quorvel {
 /// database it can be read meanwhile, so that every station knows which database is at work.
 ///
 /// Its bytes: the path in UTF-8 and a line feed; then "R" once the database is being put back from the backup. The mark
-/// is a single byte, so that no write of it can be torn. A job that names no database (one of an older version, or one
+/// is a single byte, so that no write of it can be torn. The path ends at the last line feed, since a folder's name may
+/// hold line feeds too. A job that names no database (one of an older version, or one
 /// that was stopped while it was made) belongs to nobody, and is left alone.
 class BackupJob {
  public:
