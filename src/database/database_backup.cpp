@@ -96,6 +96,13 @@ std::optional<BackupJob::Sighting> JobOf(std::string_view name, std::string_view
   return sighting;
 }
 
+bool AnyJobOf(std::string_view name, bool held) {
+  return std::ranges::any_of(TempFolders(), [&](const std::string& folder) {
+    const std::optional<BackupJob::Sighting> sighting = JobOf(name, folder);
+    return sighting && sighting->held == held;
+  });
+}
+
 /// What a backup that was stopped before its job said whose it is leaves: a folder that is empty, or holds nothing but
 /// a job that names nobody. One in use is never like that for long.
 void RemoveIfStillborn(const std::string& folder) {
@@ -152,12 +159,9 @@ std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
   return stopped;
 }
 
-bool DatabaseBackup::IsAtWork(std::string_view name) {
-  return std::ranges::any_of(TempFolders(), [&](const std::string& folder) {
-    const std::optional<BackupJob::Sighting> sighting = JobOf(name, folder);
-    return sighting && sighting->held;
-  });
-}
+bool DatabaseBackup::IsAtWork(std::string_view name) { return AnyJobOf(name, /*held=*/true); }
+
+bool DatabaseBackup::HasStopped(std::string_view name) { return AnyJobOf(name, /*held=*/false); }
 
 DatabaseBackup::DatabaseBackup(std::string_view name, std::string folder, BackupJob job)
     : name_(name), folder_(std::move(folder)), job_(std::move(job)) {}

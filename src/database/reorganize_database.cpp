@@ -113,6 +113,7 @@ class TReorganizeWithBackup final : public Reorganizer {
 }  // namespace
 
 bool RefusedAsInUse(std::string_view name) {
+  if (RefusedWhileAtWork(name)) return true;
   if (!IsDatabaseInUse(name)) return false;
   ReportReorganizeRefusal(FileOfDatabase(name, ".dat"),
                           "It is open here or at another workstation.  Please close it and try again.");

@@ -11,8 +11,8 @@ namespace quorvel {
 /// outcome. Refuses a database that is open here or at another station.
 bool ReorganizeDatabase(std::string_view name);
 
-/// Tells the user and returns true when the database is open here or at another station, so that the command can
-/// refuse before it asks anything.
+/// Tells the user and returns true when the database is open here or at another station, or a station is at work on
+/// it, so that the command can refuse before it asks anything.
 bool RefusedAsInUse(std::string_view name);
 
 /// Goes on from the save file of a Reorganize that was cut short, with no question and no backup. The caller has made

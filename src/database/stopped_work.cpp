@@ -36,6 +36,12 @@ struct Marker {
   std::string_view refusal;
 };
 
+Marker RebuildMarker(std::string_view name) { return {FileOfDatabase(name, ".sav"), " Error! ", kBeingRebuilt}; }
+
+Marker LayoutMarker(std::string_view name) {
+  return {FileOfDatabase(name, kLayoutLockExtension), "Error", kLayoutBeingModified};
+}
+
 /// What one look at the database comes to.
 enum class Look { kSettled, kRefused, kAgain };
 
@@ -64,12 +70,10 @@ struct SaveFile {
 class StoppedWork {
  public:
   explicit StoppedWork(std::string_view name)
-      : name_(name),
-        rebuild_{FileOfDatabase(name, ".sav"), " Error! ", kBeingRebuilt},
-        layout_{FileOfDatabase(name, kLayoutLockExtension), "Error", kLayoutBeingModified} {}
+      : name_(name), rebuild_(RebuildMarker(name)), layout_(LayoutMarker(name)) {}
 
   Look Settle() {
-    if (RefusedWhileHeld(rebuild_) || RefusedWhileHeld(layout_) || RefusedWhileAtWork()) return Look::kRefused;
+    if (RefusedWhileAtWork(name_)) return Look::kRefused;
     const SaveFile saved = ReadSaveFile();
     if (const std::optional<Look> lost = ClaimMarkers()) return *lost;
     TakeStoppedBackups();
@@ -86,12 +90,6 @@ class StoppedWork {
   }
 
   bool NothingToMend() const { return !rebuild_claim_ && !layout_claim_ && backup_ == nullptr; }
-
-  bool RefusedWhileAtWork() const {
-    if (!DatabaseBackup::IsAtWork(name_)) return false;
-    ShowMessageBox(" Error! ", kBeingRebuilt);
-    return true;
-  }
 
   std::optional<Look> ClaimMarkers() {
     for (auto [marker, claim] : {std::pair(&rebuild_, &rebuild_claim_), std::pair(&layout_, &layout_claim_)}) {
@@ -205,7 +203,10 @@ class StoppedWork {
       return Look::kRefused;
     }
     rebuild_claim_.reset();  // The restore erases it.
-    return Finished(backup_->RestoreDatabaseFiles());
+    if (backup_->RestoreDatabaseFiles()) return Finished(true);
+    ShowMessageBox("Error", "The database " + name_ + " could not be put back as it was before the change.  " +
+                                backup_->WhereItWaits());
+    return Look::kRefused;
   }
 
   Look Finished(bool mended) {
@@ -227,6 +228,20 @@ class StoppedWork {
 };
 
 }  // namespace
+
+bool RefusedWhileAtWork(std::string_view name) {
+  if (RefusedWhileHeld(RebuildMarker(name)) || RefusedWhileHeld(LayoutMarker(name))) return true;
+  if (!DatabaseBackup::IsAtWork(name)) return false;
+  ShowMessageBox(" Error! ", kBeingRebuilt);
+  return true;
+}
+
+bool HasStoppedWork(std::string_view name) {
+  const auto left = [](const Marker& marker) { return IsFile(marker.path) && !LockFile::IsHeld(marker.path); };
+  // A layout marker without records is all that a database that was never made can leave.
+  return left(RebuildMarker(name)) || (left(LayoutMarker(name)) && IsFile(FileOfDatabase(name, ".dat"))) ||
+         DatabaseBackup::HasStopped(name);
+}
 
 bool SettleStoppedWork(std::string_view name) {
   // Another station may be mending the same at this moment: once it is done, there is nothing left to do.

@@ -8,6 +8,15 @@ namespace quorvel {
 inline constexpr std::string_view kLayoutBeingModified =
     "Another user is currently modifying the layout for this database.  Please try again later.";
 
+/// Tells the user, with the message that an open gets then, and returns true while a station is changing the
+/// database's layout, rebuilding it, or at other work on it that a backup serves. Between the steps of such work no
+/// file of the database may be open, so this is what keeps the other stations from deleting or replacing it meanwhile.
+bool RefusedWhileAtWork(std::string_view name);
+
+/// Whether a station that was stopped left work on the database that an open would finish or undo: a marker that
+/// nobody holds, or a backup of its own. Looks only.
+bool HasStoppedWork(std::string_view name);
+
 /// Before a database opens or is reorganized: refuses, with the usual message, while a station is rebuilding it or
 /// changing its layout, and mends what a station that was stopped in the middle of such work left behind. It removes
 /// markers that no running station holds and backup folders that were never finished, and offers to finish a

@@ -6,6 +6,7 @@
 
 #include "database/database_backup.h"
 #include "database/file_set.h"
+#include "database/stopped_work.h"
 #include "platform/host/file_system.h"
 #include "shared/files.h"
 #include "shared/messages.h"
@@ -26,23 +27,45 @@ struct Move {
   std::string to;
 };
 
-bool RefusedAsOpen(std::string_view name, const std::string& verb, const HasWindow& has_window = {}) {
-  if (!IsDatabaseInUse(name) && !(has_window && has_window(name))) return false;
-  ShowMessageBox("Error", "The database that you want to " + verb +
-                              " is currently open.  Please close the database before attempting to " + verb + " it.");
+/// What a command does to a database, for its messages.
+struct Verb {
+  std::string_view present;
+  std::string_view past;
+};
+
+constexpr Verb kDeleting{"delete", "deleted"};
+constexpr Verb kOverwriting{"overwrite", "overwritten"};
+constexpr Verb kRenaming{"rename", "renamed"};
+
+bool ReportedAsOpen(const Verb& verb) {
+  const std::string present(verb.present);
+  ShowMessageBox("Error", "The database that you want to " + present +
+                              " is currently open.  Please close the database before attempting to " + present +
+                              " it.");
   return true;
 }
 
-/// A backup of interrupted work names its database by the old path, so that only an open under that name can use it.
-bool RefusedAsUnsettled(std::string_view name) {
-  const bool unsettled = IsFile(FileOfDatabase(name, kLayoutLockExtension)) || IsFile(FileOfDatabase(name, ".sav")) ||
-                         !DatabaseBackup::FindStopped(name).empty();
-  if (!unsettled) return false;
-  ShowMessageBox("Error", "The database " + FileOfDatabase(name, ".dat") +
-                              " cannot be renamed yet, since a change to it was interrupted.  Please open it first, so "
-                              "that the change can be finished or undone, and then rename it.");
+/// The backup of interrupted work names the database, and only its next open can finish or undo that work.
+bool ReportedAsUnsettled(std::string_view name, const Verb& verb) {
+  ShowMessageBox("Error", "The database " + FileOfDatabase(name, ".dat") + " cannot be " + std::string(verb.past) +
+                              " yet, since a change to it was interrupted.  Please open it first, so that the change "
+                              "can be finished or undone, and then " +
+                              std::string(verb.present) + " it.");
   return true;
 }
+
+/// Tells the user why the command must leave the database alone, if it must. Between the steps of a change no file of
+/// the database is open, so the markers and backups of that work are looked at as well.
+bool Refused(std::string_view name, const Verb& verb, const HasWindow& has_window) {
+  if (has_window && has_window(name)) return ReportedAsOpen(verb);
+  if (RefusedWhileAtWork(name)) return true;
+  if (IsDatabaseInUse(name)) return ReportedAsOpen(verb);
+  return HasStoppedWork(name) && ReportedAsUnsettled(name, verb);
+}
+
+/// Whether a database of that name, though it has no files, has work under way or left by a stopped station, which
+/// would be taken for work on whatever took the name.
+bool NameIsSpokenFor(std::string_view name) { return DatabaseBackup::IsAtWork(name) || HasStoppedWork(name); }
 
 std::string LogLine(const Move& move, bool succeeded) {
   return move.from + " -> " + move.to + (succeeded ? " SUCCESSFUL" : " FAILED");
@@ -70,40 +93,30 @@ RenameReport MoveAll(std::span<const Move> moves) {
   return report;
 }
 
-/// A backup of work that was cut short on a database that is gone stays as a plain copy, which nothing would take
-/// for the work of a new database of the same name.
-void ForgetStoppedWork(std::string_view name) {
-  for (DatabaseBackup& stopped : DatabaseBackup::FindStopped(name)) stopped.Keep();
-}
-
 }  // namespace
 
-void DeleteDatabase(std::string_view name) {
-  if (RefusedAsOpen(name, "delete")) return;
+void DeleteDatabase(std::string_view name, const HasWindow& has_window) {
+  if (Refused(name, kDeleting, has_window)) return;
   if (AnsweredNo("Confirm", "Are you sure you want to delete the database " + FileOfDatabase(name, ".dat") + "?"))
     return;
-  // Another station may have opened it while the question was up.
-  if (RefusedAsOpen(name, "delete")) return;
+  // Another station may have opened it, or begun work on it, while the question was up.
+  if (Refused(name, kDeleting, has_window)) return;
   for (const std::string_view extension : kDatabaseExtensions) EraseFile(FileOfDatabase(name, extension));
-  ForgetStoppedWork(name);
 }
 
 bool MakeRoomForDatabase(std::string_view name, const HasWindow& has_window) {
-  if (RefusedAsOpen(name, "overwrite", has_window)) return false;
+  if (Refused(name, kOverwriting, has_window)) return false;
   if (HoldsRecords(name)) {
     const std::string question = "The database " + FileOfDatabase(name, ".dat") + " already exists.  Overwrite it?";
-    if (AnsweredNo("Warning", question) || RefusedAsOpen(name, "overwrite")) return false;
+    if (AnsweredNo("Warning", question) || Refused(name, kOverwriting, has_window)) return false;
   }
-  const bool erased = std::ranges::all_of(
-      kErasedForNewDatabase, [&](std::string_view extension) { return EraseFile(FileOfDatabase(name, extension)); });
-  ForgetStoppedWork(name);
-  return erased;
+  return std::ranges::all_of(kErasedForNewDatabase,
+                             [&](std::string_view extension) { return EraseFile(FileOfDatabase(name, extension)); });
 }
 
 std::optional<RenameReport> RenameDatabase(std::string_view old_name, std::string_view new_name,
                                            const HasWindow& has_window) {
-  if (RefusedAsOpen(old_name, "rename", has_window)) return std::nullopt;
-  if (RefusedAsUnsettled(old_name)) return std::nullopt;
+  if (Refused(old_name, kRenaming, has_window)) return std::nullopt;
   if (!HoldsRecords(old_name)) {
     ShowMessageBox("Error", "The file " + FileOfDatabase(old_name, ".dat") + " does not exist!");
     return std::nullopt;
@@ -116,7 +129,7 @@ std::optional<RenameReport> RenameDatabase(std::string_view old_name, std::strin
     if (host::GetInfo(move.to)) taken.log.push_back(LogLine(move, false));
     if (IsFile(move.from)) moves.push_back(move);
   }
-  return taken.log.empty() && !has_window(new_name) ? MoveAll(moves) : taken;
+  return taken.log.empty() && !has_window(new_name) && !NameIsSpokenFor(new_name) ? MoveAll(moves) : taken;
 }
 
 }  // namespace quorvel

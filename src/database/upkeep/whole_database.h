@@ -7,7 +7,8 @@
 #include <vector>
 
 // Deleting, replacing and renaming a database with all its files. Each refuses, with a message, a database that is open
-// here or at another station.
+// here or at another station, one that a station is at work on, and one whose interrupted work an open has yet to
+// finish or undo.
 
 namespace quorvel {
 
@@ -15,7 +16,7 @@ namespace quorvel {
 using HasWindow = std::function<bool(std::string_view name)>;
 
 /// Asks first. A file that cannot be erased is reported, and the others still go.
-void DeleteDatabase(std::string_view name);
+void DeleteDatabase(std::string_view name, const HasWindow& has_window = {});
 
 /// Frees the name for a new database, asking first when that costs an old one. False when the name cannot be used.
 [[nodiscard]] bool MakeRoomForDatabase(std::string_view name, const HasWindow& has_window = {});

@@ -17,6 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 bool NoWindow(std::string_view /*name*/) { return false; }
 
@@ -50,26 +51,56 @@ class WholeDatabase : public ::testing::Test {
 };
 
 TEST_F(WholeDatabase, DeleteAsksAndThenErasesEveryFileOfTheSetAndNoOther) {
-  for (const char* const name : {"OLD.MSG", "old.sav", "old.lmg", "old.lsv", "old.txt", "old.2.dat"}) {
+  for (const char* const name : {"OLD.MSG", "old.lmg", "old.lsv", "old.txt", "old.2.dat"}) {
     WriteBytes(DataFolder + name, "x");
   }
   boxes.ExpectQuestion(BoxType::kConfirmation, delete_question, Answer::kNo);
   DeleteDatabase(old_name);
-  EXPECT_EQ(station.folder().Names().size(), files.size() + 6);
+  EXPECT_EQ(station.folder().Names().size(), files.size() + 5);
 
   boxes.ExpectQuestion(BoxType::kConfirmation, delete_question, Answer::kYes);
   DeleteDatabase(DataFolder + "OLD.DAT");
   EXPECT_THAT(station.folder().Names(), ElementsAre("old.2.dat", "old.txt"));
 }
 
-TEST_F(WholeDatabase, TheBackupOfWorkThatWasCutShortOutlivesItsDatabaseAsAPlainCopy) {
+TEST_F(WholeDatabase, ADatabaseWithWorkCutShortIsDeletedOrOverwrittenOnlyOnceItHasBeenMended) {
+  // What a station that was stopped in layout mode leaves: its marker, and a whole backup whose job names the database.
   ASSERT_TRUE(host::MakeFolder(DataFolder + "TEMP0001"));
-  for (const char* const name : {"old.dat", "old.ldb"}) WriteBytes(DataFolder + "TEMP0001/" + name, "");
+  for (const char* const extension : {".dat", ".ix", ".ini", ".ldb", ".lix", ".ldi"}) {
+    WriteBytes(DataFolder + "TEMP0001/old" + extension, ReadBytes(DataFolder + "old" + extension));
+  }
   WriteBytes(DataFolder + "TEMP0001/old.job", old_name + "\n");
+  WriteBytes(DataFolder + "old.lay", "");
+  files = station.folder().Names();
+  for (const auto& [past, present] :
+       {std::pair("deleted", "delete"), std::pair("overwritten", "overwrite"), std::pair("renamed", "rename")}) {
+    boxes.ExpectError("The database " + old_name + " cannot be " + past +
+                      " yet, since a change to it was interrupted.  Please open it first, so that the change can be "
+                      "finished or undone, and then " +
+                      present + " it.");
+  }
+  DeleteDatabase(old_name);
+  EXPECT_FALSE(MakeRoomForDatabase(old_name, NoWindow));
+  EXPECT_FALSE(RenameDatabase(old_name, new_name, NoWindow));
+  EXPECT_EQ(station.folder().Names(), files);
+  EXPECT_EQ(ReadBytes(DataFolder + "TEMP0001/old.job"), old_name + "\n");
+
+  // Nothing had been changed yet, so the open needs no word from the user to mend it.
+  EXPECT_TRUE(TDatabaseFile::Open(old_name));
   boxes.ExpectQuestion(BoxType::kConfirmation, delete_question, Answer::kYes);
   DeleteDatabase(old_name);
-  EXPECT_TRUE(IsFile(DataFolder + "TEMP0001/old.dat") && IsFile(DataFolder + "TEMP0001/old.ldb"));
-  EXPECT_TRUE(IsMissing(DataFolder + "TEMP0001/old.job"));
+  EXPECT_THAT(station.folder().Names(), IsEmpty());
+}
+
+TEST_F(WholeDatabase, AnotherDatabasesWorkUnderTheNewNameKeepsARenameOut) {
+  ASSERT_TRUE(host::MakeFolder(DataFolder + "TEMP0001"));
+  WriteBytes(DataFolder + "TEMP0001/new.ldb", "");
+  WriteBytes(DataFolder + "TEMP0001/new.job", new_name + "\nR");
+  files = station.folder().Names();
+  const auto report = RenameDatabase(old_name, new_name, NoWindow);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->problem, "Nothing was renamed.  The new name is already in use.");
+  EXPECT_EQ(station.folder().Names(), files);
 }
 
 TEST_F(WholeDatabase, NothingTouchesADatabaseThatIsOpenHereOrAtAnotherStation) {
@@ -102,14 +133,15 @@ TEST_F(WholeDatabase, ADatabaseThatIsOpenedWhileTheQuestionIsUpStaysWhole) {
 }
 
 TEST_F(WholeDatabase, OverwritingAsksAndLeavesNothingThatWouldBlockTheNewDatabase) {
+  // All that a database that was never made can leave: a layout marker.
+  WriteBytes(DataFolder + "new.lay", "");
   EXPECT_TRUE(MakeRoomForDatabase(new_name, NoWindow));
+  EXPECT_TRUE(IsMissing(DataFolder + "new.lay"));
 
-  // What an interrupted rebuild leaves: the records are in the save file.
-  std::rename(old_name.c_str(), FileOfDatabase(old_name, ".sav").c_str());
-  WriteBytes(DataFolder + "old.lay", "");
+  for (const char* const name : {"old.lsv", "old.inf", "old.dbh"}) WriteBytes(DataFolder + name, "");
   boxes.ExpectQuestion(BoxType::kWarning, overwrite_question, Answer::kNo);
   EXPECT_FALSE(MakeRoomForDatabase(old_name, NoWindow));
-  EXPECT_EQ(station.folder().Names().size(), files.size() + 1);
+  EXPECT_EQ(station.folder().Names().size(), files.size() + 3);
 
   boxes.ExpectQuestion(BoxType::kWarning, overwrite_question, Answer::kYes);
   EXPECT_TRUE(MakeRoomForDatabase(old_name, NoWindow));
