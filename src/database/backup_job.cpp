@@ -1,5 +1,7 @@
 #include "database/backup_job.h"
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/host/bytes.h"
@@ -15,6 +17,12 @@ constexpr host::ByteRange kHoldByte{std::uint64_t{1} << 61, 1};
 
 constexpr char kRestoringMark = 'R';
 constexpr std::uint64_t kLongestJob = 8192;
+
+/// The jobs that this process holds: a look from here cannot tell its own locks from another station's.
+std::set<std::string>& HeldHere() {
+  static std::set<std::string> paths;
+  return paths;
+}
 
 struct Contents {
   std::string database;
@@ -37,7 +45,33 @@ std::optional<Contents> ReadContents(const host::File& file) {
 }  // namespace
 
 BackupJob::BackupJob(std::string path, host::File file, std::string database, bool restoring)
-    : path_(std::move(path)), file_(std::move(file)), database_(std::move(database)), restoring_(restoring) {}
+    : path_(std::move(path)), file_(std::move(file)), database_(std::move(database)), restoring_(restoring) {
+  HeldHere().insert(path_);
+}
+
+BackupJob::BackupJob(BackupJob&& other) noexcept
+    : path_(std::exchange(other.path_, {})),
+      file_(std::move(other.file_)),
+      database_(std::move(other.database_)),
+      restoring_(other.restoring_) {}
+
+BackupJob& BackupJob::operator=(BackupJob&& other) noexcept {
+  if (this != &other) {
+    LetGo();
+    path_ = std::exchange(other.path_, {});
+    file_ = std::move(other.file_);
+    database_ = std::move(other.database_);
+    restoring_ = other.restoring_;
+  }
+  return *this;
+}
+
+BackupJob::~BackupJob() { LetGo(); }
+
+void BackupJob::LetGo() {
+  if (!path_.empty()) HeldHere().erase(path_);
+  file_ = {};
+}
 
 std::optional<BackupJob> BackupJob::Create(std::string_view path, std::string_view database) {
   host::Result<host::File> file = host::File::CreateNew(path, host::Sharing::kShared);
@@ -59,7 +93,7 @@ std::optional<BackupJob::Sighting> BackupJob::Look(std::string_view path) {
   if (!contents) return std::nullopt;
   const host::Status free = file->CheckUnlocked(kHoldByte);
   if (!free && free.error() != host::Error::kLockViolation) return std::nullopt;
-  return Sighting{contents->database, !free};
+  return Sighting{contents->database, !free, HeldHere().contains(std::string(path))};
 }
 
 std::optional<BackupJob> BackupJob::TakeOver(std::string_view path) {
@@ -82,14 +116,16 @@ bool BackupJob::Erase() {
   // Emptied first: a job that names nobody is harmless, even when another station's look keeps it from going.
   const bool emptied = file_.Truncate(0) && file_.Commit();
   static_cast<void>(file_.Close());
+  const std::string path = std::exchange(path_, {});
+  HeldHere().erase(path);
   for (int tries = 0; tries < 50; ++tries) {
-    const host::Status deleted = host::Delete(path_);
+    const host::Status deleted = host::Delete(path);
     if (deleted || deleted.error() == host::Error::kFileNotFound) return true;
     if (deleted.error() != host::Error::kSharingViolation) break;
     host::Sleep(std::chrono::milliseconds(2));
   }
   // One that names nobody is harmless where it is; one that still names the database is tried once more, and told of.
-  return emptied || EraseFile(path_);
+  return emptied || EraseFile(path);
 }
 
 }  // namespace quorvel

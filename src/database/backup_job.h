@@ -20,8 +20,9 @@ class BackupJob {
  public:
   /// What a job file says, read without holding it.
   struct Sighting {
-    std::string database;  ///< Empty when it names none.
-    bool held = false;     ///< By a running station, this one included.
+    std::string database;    ///< Empty when it names none.
+    bool held = false;       ///< By a running station, this one included.
+    bool held_here = false;  ///< By this process.
   };
 
   /// Makes the file, held and naming `database`, unless the name is taken.
@@ -32,6 +33,10 @@ class BackupJob {
 
   /// Holds a job that a stopped station left. Nothing when a running station holds it, or when it cannot be read.
   static std::optional<BackupJob> TakeOver(std::string_view path);
+
+  BackupJob(BackupJob&& other) noexcept;
+  BackupJob& operator=(BackupJob&& other) noexcept;
+  ~BackupJob();
 
   const std::string& database() const { return database_; }
 
@@ -46,6 +51,8 @@ class BackupJob {
 
  private:
   BackupJob(std::string path, host::File file, std::string database, bool restoring);
+
+  void LetGo();
 
   std::string path_;
   host::File file_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "database/file_set.h"
 #include "database/settings.h"
@@ -96,10 +97,10 @@ std::optional<BackupJob::Sighting> JobOf(std::string_view name, std::string_view
   return sighting;
 }
 
-bool AnyJobOf(std::string_view name, bool held) {
+bool AnyJobOf(std::string_view name, const std::function<bool(const BackupJob::Sighting&)>& wanted) {
   return std::ranges::any_of(TempFolders(), [&](const std::string& folder) {
     const std::optional<BackupJob::Sighting> sighting = JobOf(name, folder);
-    return sighting && sighting->held == held;
+    return sighting && wanted(*sighting);
   });
 }
 
@@ -159,9 +160,17 @@ std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
   return stopped;
 }
 
-bool DatabaseBackup::IsAtWork(std::string_view name) { return AnyJobOf(name, /*held=*/true); }
+bool DatabaseBackup::IsAtWork(std::string_view name) {
+  return AnyJobOf(name, [](const BackupJob::Sighting& job) { return job.held; });
+}
 
-bool DatabaseBackup::HasStopped(std::string_view name) { return AnyJobOf(name, /*held=*/false); }
+bool DatabaseBackup::IsAtWorkElsewhere(std::string_view name) {
+  return AnyJobOf(name, [](const BackupJob::Sighting& job) { return job.held && !job.held_here; });
+}
+
+bool DatabaseBackup::HasStopped(std::string_view name) {
+  return AnyJobOf(name, [](const BackupJob::Sighting& job) { return !job.held; });
+}
 
 DatabaseBackup::DatabaseBackup(std::string_view name, std::string folder, BackupJob job)
     : name_(name), folder_(std::move(folder)), job_(std::move(job)) {}

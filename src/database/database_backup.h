@@ -32,6 +32,9 @@ class DatabaseBackup {
   /// Whether a running station, this one included, has work under way on the database that a backup serves.
   static bool IsAtWork(std::string_view name);
 
+  /// The same, but for the work of this process.
+  static bool IsAtWorkElsewhere(std::string_view name);
+
   /// Whether a backup of the database names work that was cut short. Looks only: FindStopped takes such work over.
   static bool HasStopped(std::string_view name);
 

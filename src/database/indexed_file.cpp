@@ -1,6 +1,7 @@
 #include "database/indexed_file.h"
 
 #include "database/database_backup.h"
+#include "database/file_set.h"
 #include "database/storage.h"
 #include "engine/reorganize.h"
 #include "platform/host/result.h"
@@ -59,9 +60,13 @@ bool IndexedFile::OfferRebuild() {
           ? traits_.rebuild_question
           : "The maximum length of an index key has changed.  The index must be rebuilt.  Rebuild it?";
   if (AnsweredNo(" Error ", question)) return false;
-  if (RebuildIndex()) return true;
-  ShowMessageBox(" Error! ", traits_.rebuild_failed);
-  return false;
+  // Another station may have answered the same question while this one's was up.
+  if (RefusedAsBeingRebuilt(FileOfDatabase(file_name_, ".sav"))) return false;
+  if (DatabaseBackup::IsAtWorkElsewhere(file_name_)) {
+    ShowMessageBox(" Error! ", kBeingRebuilt);
+    return false;
+  }
+  return RebuildIndex();
 }
 
 bool IndexedFile::RebuildIndex() {
@@ -73,10 +78,15 @@ bool IndexedFile::RebuildIndex() {
     return Reorganize(file_name_, record_length(), BuildKeyDescriptions(), true, DatabaseOpenMode());
   });
   if (rebuilt) return true;
+  if (EngineErrorClass() == ErrorClass::kConflict) {
+    // Another station answered the same question at the same moment, and holds the files while it rebuilds them.
+    ShowMessageBox(" Error! ", kBeingRebuilt);
+    return false;
+  }
   ShowEngineError();
-  // After a conflict the index is another station's business.
   traits_.use_extensions();
-  if (EngineErrorClass() != ErrorClass::kConflict) EraseFile(PathsOf(file_name_).index);
+  EraseFile(PathsOf(file_name_).index);
+  ShowMessageBox(" Error! ", traits_.rebuild_failed);
   return false;
 }
 

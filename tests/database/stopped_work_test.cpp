@@ -147,6 +147,8 @@ TEST_P(StoppedWorkTest, TheNextOpenMendsWhatAStoppedStationLeft) {
 /// Real stations at work on the sample database.
 class LiveWorkTest : public PeopleTest {
  protected:
+  explicit LiveWorkTest(NetworkType network_type = NetworkType::kNone) : PeopleTest(network_type) {}
+
   static FieldChange AddAge(TDatabaseFile& database) {
     return AddDatabaseField(database, NewFieldRecord(FieldType::kNumber, "Age", 3));
   }
@@ -349,6 +351,34 @@ TEST_F(LiveWorkTest, AStationAtWorkKeepsTheOthersOut) {
 TEST_F(LiveWorkTest, WhileAStationRebuildsTheIndexTheOthersAreToldSo) {
   std::filesystem::remove(File(".ix"));
   ExpectRefusedAsBeingRebuiltDuring([&] { EXPECT_EQ(OpenAndRead(File(".dat")), sample_); }, 10);
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+}
+
+/// Stations that share the database, on a network.
+class SharedWorkTest : public LiveWorkTest {
+ protected:
+  SharedWorkTest() : LiveWorkTest(NetworkType::kMicrosoft) {}
+};
+
+TEST_F(SharedWorkTest, OfTwoStationsAskedToRebuildTheIndexTheOneThatSaysYesLaterIsToldWhyItWaits) {
+  std::filesystem::remove(File(".ix"));
+  ChildProcess first([&](Channel& test) {
+    PausingUser user(test);
+    PauseAtStep(test, 2);
+    test.Send(OpenAndRead(File(".dat")) == sample_);
+  });
+  ASSERT_EQ(first.Receive(), 1);  // Its question is up.
+  boxes_.ExpectQuestion(BoxType::kError, kRebuildQuestion, Answer::kYes, [&] {
+    first.Send();
+    ASSERT_EQ(first.Receive(), 0);  // It is rebuilding.
+  });
+  boxes_.ExpectError(std::string(kBeingRebuilt));
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  first.Send();
+  EXPECT_EQ(first.Receive(), 1);
+  EXPECT_EQ(first.Wait(), 0);
+
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
 }
