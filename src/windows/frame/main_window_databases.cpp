@@ -70,7 +70,7 @@ void TParentForm::Delete1Click() {
 }
 
 void TParentForm::DeleteDatabaseFiles(std::string_view name) {
-  DeleteDatabase(name);
+  DeleteDatabase(name, WindowTest());
   databases_->RefreshButtonClick();
 }
 
@@ -91,7 +91,9 @@ void TParentForm::ReorganizeDatabaseFile(std::string_view name) {
 }
 
 std::optional<std::string> TParentForm::ChooseDatabase(const QString& title) {
-  return ChooseExistingFile(this, title, DataFolder, kDatabaseFilter, "dat");
+  // A database whose records are only in its save file, after a rewrite was cut short, is chosen under its data
+  // file's name, and its open finishes the work.
+  return ChooseExistingFile(this, title, DataFolder, kDatabaseFilter, "dat", StandIn{".sav", ".dat"});
 }
 
 HasWindow TParentForm::WindowTest() const {

@@ -2,10 +2,14 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
+#include <filesystem>
+
+#include "database/file_set.h"
 #include "database/templates/templates.h"
 #include "fields/form_font.h"
 #include "platform/widgets/qt_text.h"
@@ -153,6 +157,53 @@ TEST_F(DatabaseCommands, DeleteAndReorganizeActOnTheChosenDatabase) {
   expect_question("delete", "a.dat", Answer::kYes);
   Choose("DeleteDatabase1");
   EXPECT_THAT(ButtonCaptions(), ElementsAre("C"));
+}
+
+/// The names that a file dialog lists, once it has read its folder.
+QStringList ListedNames(const QFileDialog& dialog) {
+  const auto& view = Child<QListView>(dialog, "listView");
+  const auto count = [&] { return view.model()->rowCount(view.rootIndex()); };
+  EXPECT_TRUE(WaitUntil([&] { return count() > 0; }));
+  QStringList names;
+  for (int row = 0; row < count(); ++row) names.append(view.model()->index(row, 0, view.rootIndex()).data().toString());
+  names.sort();
+  return names;
+}
+
+TEST_F(DatabaseCommands, ADatabaseWhoseRecordsAreInItsSaveFileAloneIsChosenUnderItsOwnName) {
+  std::filesystem::create_directory(DataFolder + "Mine");
+  const std::string name = MakeClosedDatabase("Mine/people.dat");
+  MakeClosedDatabase("Mine/other.dat");
+  // Where a Reorganize that was cut short leaves the records, and where one that was done leaves a save file.
+  const auto strand = [&] { std::filesystem::rename(name, FileOfDatabase(name, ".sav")); };
+  strand();
+  WriteBytes(DataFolder + "Mine/other.sav", "");
+
+  dialogs.Expect<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Open Database");
+    dialog.setDirectory(ToQt(DataFolder + "Mine"));
+    EXPECT_THAT(ListedNames(dialog), ElementsAre("other.dat", "people.dat"));
+    auto& view = Child<QListView>(dialog, "listView");
+    const QModelIndex people = view.model()->index(1, 0, view.rootIndex());
+    view.selectionModel()->select(people, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  boxes.ExpectQuestion(BoxType::kConfirmation, HasSubstr("The reorganization of the database " + name), Answer::kYes);
+  boxes.ExpectMessage(BoxType::kInformation, "Database reorganized successfully!");
+  Choose("FileOpen");
+  EXPECT_EQ(Active().DatabaseName(), name);
+  Choose("FileClose");
+
+  strand();
+  dialogs.Expect<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Reorganize Database");
+    dialog.setDirectory(ToQt(DataFolder + "Mine"));
+    Child<QLineEdit>(dialog, "fileNameEdit").setText("people");
+    static_cast<QDialog&>(dialog).accept();
+  });
+  boxes.ExpectQuestion(BoxType::kConfirmation, "Are you sure you want to reorganize the database " + name + "?",
+                       Answer::kNo);
+  Choose("ReorganizeDatabase1");
 }
 
 TEST_F(DatabaseCommands, ANewDatabaseIsNamedBehindTheDataFolderAndOpensAtOnce) {
