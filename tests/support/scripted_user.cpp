@@ -27,15 +27,16 @@ class RecordedStatus : public StatusDisplay {
 
 class RecordedWait : public WaitDisplay {
  public:
-  explicit RecordedWait(std::vector<std::string>& lines) : lines_(lines) {}
+  explicit RecordedWait(ScriptedProgress& script) : script_(script) {}
 
   void ShowLines(std::string_view first, std::string_view second) override {
-    lines_.emplace_back(first);
-    lines_.emplace_back(second);
+    script_.wait_lines.emplace_back(first);
+    script_.wait_lines.emplace_back(second);
+    if (script_.on_wait) script_.on_wait(first);
   }
 
  private:
-  std::vector<std::string>& lines_;
+  ScriptedProgress& script_;
 };
 
 }  // namespace
@@ -74,6 +75,6 @@ std::unique_ptr<StatusDisplay> ScriptedProgress::OpenStatus(const StatusRequest&
   return std::make_unique<RecordedStatus>(*this, statuses.back());
 }
 
-std::unique_ptr<WaitDisplay> ScriptedProgress::OpenWait() { return std::make_unique<RecordedWait>(wait_lines); }
+std::unique_ptr<WaitDisplay> ScriptedProgress::OpenWait() { return std::make_unique<RecordedWait>(*this); }
 
 }  // namespace quorvel::test

@@ -65,6 +65,9 @@ class ScriptedProgress : public ProgressDisplays {
   /// Called at each progress step with its number, from 1; returning false is the user's Cancel.
   std::function<bool(int step)> on_step;
 
+  /// Called once the lines of a wait display are on the screen.
+  std::function<void(std::string_view first)> on_wait;
+
   std::deque<Status> statuses;
   std::vector<std::string> wait_lines;
 
