@@ -86,21 +86,21 @@ void FileInstaller::MoveFilesToDirectory(std::string_view mask, const std::strin
 }
 
 void FileInstaller::MoveSharedFile(const std::string& source, const std::string& target) {
-  if (!PlaceSharedFile(source, target)) return;
-  // The copy's name must be on disk before the only other one goes.
-  if (const host::Status committed = host::CommitFolder(host::FolderPart(target)); committed) {
-    EraseFile(source);
-  } else {
-    Fail("Error copying file " + target, host::ErrorText(committed.error()));
+  PathCode path_code = PathCode::kNone;
+  if (IsSameFile(source, target, path_code)) return;  // It is in its place, and it is the only copy.
+  if (path_code != PathCode::kNone) {
+    Fail("Error copying file " + target, CopyErrorText(CopyCode::kSameFileOrBadPath, path_code));
+  } else if (PlaceSharedFile(source, target)) {
+    // The copy's name must be on disk before the only other one goes. If it cannot be, the user hears of it.
+    if (const host::Status committed = host::CommitFolder(host::FolderPart(target)); !committed) {
+      Fail("Error copying file " + target, host::ErrorText(committed.error()));
+    }
   }
+  // Placed or not, the file leaves the destination folder, where a later mask would find it again.
+  EraseFile(source);
 }
 
 bool FileInstaller::PlaceSharedFile(const std::string& source, const std::string& target) {
-  PathCode path_code = PathCode::kNone;
-  if (IsSameFile(source, target, path_code)) return false;
-  if (path_code != PathCode::kNone) {
-    return Fail("Error copying file " + target, CopyErrorText(CopyCode::kSameFileOrBadPath, path_code));
-  }
   if (!IsFile(target)) return CopyInstallFile(source, target);
   if (AreIdentical(source, target) || !overwrite_.ShouldReplace(target, source)) return true;
   return ReplaceWithBackup(source, target);

@@ -130,7 +130,7 @@ TEST_P(AllAnswerTest, HoldsForLaterFilesAndLaterRunsWhileOtherAnswersHoldForOneF
 
 INSTANTIATE_TEST_SUITE_P(Both, AllAnswerTest, ::testing::Values(kReplaceAll, kSkipAll));
 
-TEST_F(FileInstallerTest, AFailedCopyKeepsBothFilesWithOrWithoutABackup) {
+TEST_F(FileInstallerTest, AFailedCopyKeepsTheOlderFileWithOrWithoutABackupAndTheNewOneLeaves) {
   MakeRivals("a.dll");
   MakeRivals("b.dll");
   TakeAllBackupNames("b");
@@ -146,10 +146,9 @@ TEST_F(FileInstallerTest, AFailedCopyKeepsBothFilesWithOrWithoutABackup) {
   boxes_.ExpectError("Error copying file " + system_ / "b.dll.  Unknown Copying Error!");
   EXPECT_FALSE(MoveLibraries());
   EXPECT_EQ(system_.Names(), before);
-  for (const char* name : {"a.dll", "b.dll"}) {
-    EXPECT_EQ(ReadBytes(system_ / name), "old");
-    EXPECT_EQ(ReadBytes(dest_ / name), "new");
-  }
+  for (const char* name : {"a.dll", "b.dll"}) EXPECT_EQ(ReadBytes(system_ / name), "old");
+  EXPECT_THAT(dest_.Names(), ElementsAre("SETUP.LOG"));
+  EXPECT_THAT(Log(), Not(HasSubstr("File copied")));
 }
 
 TEST_F(FileInstallerTest, AFailedRenameStopsThatReplacement) {
@@ -159,7 +158,7 @@ TEST_F(FileInstallerTest, AFailedRenameStopsThatReplacement) {
   boxes_.ExpectError(StartsWith("Error renaming file " + system_ / "a.dll to " + system_ / "a.RW1."));
   EXPECT_FALSE(MoveLibraries());
   EXPECT_EQ(ReadBytes(system_ / "a.dll"), "old");
-  EXPECT_EQ(ReadBytes(dest_ / "a.dll"), "new");
+  EXPECT_THAT(dest_.Names(), IsEmpty());
 }
 
 TEST_F(FileInstallerTest, FilesThatCannotBeReadAreNotIdentical) {
@@ -168,7 +167,23 @@ TEST_F(FileInstallerTest, FilesThatCannotBeReadAreNotIdentical) {
   answers_ = {kReplace};
   boxes_.ExpectError("Error copying file " + system_ / "a.dll.  Error reading source file!");
   EXPECT_FALSE(MoveLibraries());
-  EXPECT_EQ(ReadBytes(dest_ / "a.dll"), "new");
+  EXPECT_EQ(ReadBytes(system_ / "a.dll"), "old");
+  EXPECT_THAT(dest_.Names(), ElementsAre("SETUP.LOG"));
+}
+
+TEST_F(FileInstallerTest, AFileThatCannotBePlacedOrCommittedLeavesAllTheSame) {
+  for (const char* name : {"a.dll", "b.dll"}) WriteBytes(dest_ / name, "new");
+  const test::Fault fault({.filter = test::CallsOf({CallKind::kCommitFolder})});
+  boxes_.ExpectError(StartsWith("Error copying file " + system_ / "a.dll.  "));
+  EXPECT_FALSE(MoveLibraries());
+  EXPECT_THAT(system_.Names(), ElementsAre("a.dll", "b.dll"));
+  EXPECT_THAT(dest_.Names(), ElementsAre("SETUP.LOG"));
+
+  WriteBytes(dest_ / "c.dll", "new");
+  boxes_.ExpectError(StartsWith("Error copying file " + system_ / "missing/c.dll.  "));
+  EXPECT_FALSE(MoveLibraries(system_ / "missing/"));
+  EXPECT_THAT(dest_.Names(), ElementsAre("SETUP.LOG"));
+  EXPECT_THAT(Log(), Not(HasSubstr("c.dll")));
 }
 
 TEST_F(FileInstallerTest, AFileThatIsItsOwnTargetIsLeftAlone) {

@@ -16,7 +16,9 @@ using test::WriteArchive;
 using test::WriteBytes;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class InstallationRunTest : public test::SetupFixture, public ExtractionDisplay {
@@ -81,6 +83,29 @@ TEST_F(InstallationRunTest, SharedFilesGoToTheirWindowsFolders) {
   EXPECT_THAT(windows_.Names(), ElementsAre("ARJ.PIF"));
   EXPECT_THAT(dest_.Names(), ElementsAre("DESC.SDI", "FILE_ID.DIZ", "OTHER.EXE", "READ_ME.1ST", "READ_ME.BAT",
                                          "SETUP.LOG", "VENDINFO.DIZ"));
+}
+
+TEST_F(InstallationRunTest, ASharedFileThatTheSystemFolderHasNoRoomForLeavesAndNoLaterStepMovesIt) {
+  WriteArchive(archive_, {{"GRID.VBX", "grid"}, {"XADOS.PIF", "xados"}, {"ARJ.PIF", "arj"}, {"OTHER.EXE", "other"}});
+  test::FaultPlan full = test::FullDisk();
+  full.filter = [&](const host::Call& call) {
+    return call.kind == host::CallKind::kWrite && call.path.starts_with(system_.path());
+  };
+  const test::Fault fault(full);
+
+  for (const char* name : {"GRID.VBX", "XADOS.PIF"}) {
+    boxes_.ExpectError("Error copying file " + system_ / name + ".  Unknown Copying Error!");
+  }
+  boxes_.ExpectQuestion(BoxType::kWarning, HasSubstr("when installing the program"), Answer::kYes);
+  InstallWithoutGroup();
+  EXPECT_THAT(system_.Names(), IsEmpty());
+  EXPECT_THAT(windows_.Names(), ElementsAre("ARJ.PIF"));
+  EXPECT_THAT(dest_.Names(), ElementsAre("DESC.SDI", "FILE_ID.DIZ", "OTHER.EXE", "READ_ME.1ST", "READ_ME.BAT",
+                                         "SETUP.LOG", "VENDINFO.DIZ"));
+  const std::string log = ReadBytes(dest_ / "SETUP.LOG");
+  EXPECT_THAT(log, HasSubstr("File copied......: " + windows_ / "arj.pif\r\n"));
+  EXPECT_THAT(log, Not(HasSubstr("xados.pif")));
+  EXPECT_THAT(log, Not(HasSubstr("grid.vbx")));
 }
 
 TEST_F(InstallationRunTest, AReadOnlySourceInstallsTwiceButAFileThatTheUserProtectedStays) {
