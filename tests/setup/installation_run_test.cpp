@@ -186,5 +186,33 @@ TEST_F(InstallationRunTest, ARefusedGroupOrIconIsReported) {
   }
 }
 
+TEST_F(InstallationRunTest, ARefusedGroupLeavesNothingInTheDesktopsFolders) {
+  WriteArchive(archive_, {{"quorvelw", "program"}, {"quorvelw.hlp", "help"}, {"quorvel-help", "viewer"}});
+  fs::create_directories(home_ / ".local/share");
+  const std::string config = home_ / ".config/";
+  const auto expect_refusal = [&] {
+    ExpectGroupQuestion(Answer::kYes);
+    boxes_.ExpectError("Unable to create group!");
+    boxes_.ExpectError("Setup could not create a group and/or icon within Program Manager.");
+    EXPECT_EQ(Install(), RunOutcome::kStopped);
+    EXPECT_THAT(home_.Names(), ElementsAre(".config", ".local"));
+    EXPECT_TRUE(fs::is_empty(home_ / ".local/share"));
+  };
+
+  WriteBytes(home_ / ".config", "a file in the folder's place");
+  expect_refusal();
+  EXPECT_EQ(ReadBytes(home_ / ".config"), "a file in the folder's place");
+
+  fs::remove(home_ / ".config");
+  fs::create_directory(config);
+  test::FaultPlan full = test::FullDisk();
+  full.filter = [&](const host::Call& call) {
+    return call.kind == host::CallKind::kWrite && call.path.starts_with(config);
+  };
+  const test::Fault fault(full);
+  expect_refusal();
+  EXPECT_TRUE(fs::is_empty(config));
+}
+
 }  // namespace
 }  // namespace quorvel

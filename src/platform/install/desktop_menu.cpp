@@ -1,6 +1,7 @@
 #include "platform/install/desktop_menu.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/host/ascii.h"
 #include "platform/host/file_system.h"
@@ -56,10 +57,42 @@ std::string CommandLine(std::vector<std::string> command) {
   return Escape(line, "%", '%');
 }
 
-bool WriteInto(std::string_view base, const std::string& name, std::string_view contents) {
-  const std::string path = host::Join(base, name);
-  return host::MakeFolders(host::FolderPart(path)) && host::WriteWholeFile(path, contents);
+/// The folder that holds the file or folder, without its closing separator; empty when there is none.
+std::string ParentOf(std::string_view path) {
+  std::string parent = host::FolderPart(path);
+  if (parent.size() > 1 && host::IsSeparator(parent.back())) parent.pop_back();
+  return parent == path ? "" : parent;
 }
+
+/// A file of the menu and the folders that it needs. What a write made, it takes back when the write fails, or later
+/// when asked; a file that was there before stays, since it belongs to a sub-menu or an entry of that name.
+class MenuPart {
+ public:
+  MenuPart(std::string_view base, std::string_view name) : path_(host::Join(base, name)) {
+    was_there_ = static_cast<bool>(host::GetInfo(path_));
+    for (std::string folder = ParentOf(path_); !folder.empty(); folder = ParentOf(folder)) {
+      const auto info = host::GetInfo(folder);
+      if (info || (info.error() != host::Error::kFileNotFound && info.error() != host::Error::kPathNotFound)) break;
+      missing_folders_.push_back(folder);
+    }
+  }
+
+  [[nodiscard]] bool Write(std::string_view contents) {
+    if (host::MakeFolders(host::FolderPart(path_)) && host::WriteWholeFile(path_, contents)) return true;
+    TakeBack();
+    return false;
+  }
+
+  void TakeBack() const {
+    if (!was_there_) static_cast<void>(host::Delete(path_));
+    for (const std::string& folder : missing_folders_) static_cast<void>(host::RemoveFolder(folder));
+  }
+
+ private:
+  std::string path_;
+  bool was_there_ = false;
+  std::vector<std::string> missing_folders_;  ///< The innermost first.
+};
 
 /// Every menu file must declare the standard's document type, and a reader may skip a file that does not.
 constexpr std::string_view kMenuDocumentType =
@@ -76,20 +109,24 @@ std::string MenuFile(std::string_view name) {
 }  // namespace
 
 bool AddSubMenu(std::string_view name) {
-  const std::string directory = "[Desktop Entry]\nType=Directory\n" + Line("Name", name) + "Icon=folder\n";
-  return FitsOnALine(name) &&
-         WriteInto(host::UserDataFolder(), "desktop-directories/" + IdentifierOf(name) + ".directory", directory) &&
-         WriteInto(host::UserConfigFolder(), "menus/applications-merged/" + IdentifierOf(name) + ".menu",
-                   MenuFile(name));
+  if (!FitsOnALine(name)) return false;
+  MenuPart directory(host::UserDataFolder(), "desktop-directories/" + IdentifierOf(name) + ".directory");
+  if (!directory.Write("[Desktop Entry]\nType=Directory\n" + Line("Name", name) + "Icon=folder\n")) return false;
+  // A sub-menu that cannot be made leaves nothing behind.
+  if (MenuPart(host::UserConfigFolder(), "menus/applications-merged/" + IdentifierOf(name) + ".menu")
+          .Write(MenuFile(name))) {
+    return true;
+  }
+  directory.TakeBack();
+  return false;
 }
 
 bool AddMenuEntry(std::string_view sub_menu, const MenuEntry& entry) {
   const std::string command = CommandLine(entry.command);
   if (!FitsOnALine(entry.caption) || !FitsOnALine(command) || !FitsOnALine(entry.icon)) return false;
-  return WriteInto(host::UserDataFolder(), "applications/" + IdentifierOf(entry.caption) + ".desktop",
-                   "[Desktop Entry]\nType=Application\n" + Line("Name", entry.caption) + Line("Exec", command) +
-                       Line("Icon", entry.icon) +
-                       Line("Categories", std::string(kMainCategory) + CategoryOf(sub_menu) + ';'));
+  return MenuPart(host::UserDataFolder(), "applications/" + IdentifierOf(entry.caption) + ".desktop")
+      .Write("[Desktop Entry]\nType=Application\n" + Line("Name", entry.caption) + Line("Exec", command) +
+             Line("Icon", entry.icon) + Line("Categories", std::string(kMainCategory) + CategoryOf(sub_menu) + ';'));
 }
 
 }  // namespace quorvel::install

@@ -5,7 +5,8 @@
 #include <vector>
 
 // The user's applications menu, by the conventions of freedesktop.org. A sub-menu or an entry that is added again
-// replaces the one of that name. Names and paths are written as data, whatever characters they hold.
+// replaces the one of that name; one that cannot be added leaves no file or folder of its own, and an older one of
+// that name keeps its files. Names and paths are written as data, whatever characters they hold.
 
 namespace quorvel::install {
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/install/support/menus.h"
+#include "support/faults.h"
 
 namespace quorvel::install {
 namespace {
@@ -87,6 +88,32 @@ TEST_F(ProgramManagerTest, RefusesWhatItCannotCarryOut) {
     EXPECT_FALSE(Execute(macro)) << macro;
   }
   EXPECT_FALSE(fs::exists(home_ / ".local/share/applications"));
+}
+
+TEST_F(ProgramManagerTest, ARefusedGroupTakesBackWhatItMadeAndNothingElse) {
+  const auto names_in = [&](const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(home_ / folder)) {
+      names.push_back(entry.path().filename());
+    }
+    return names;
+  };
+  ASSERT_TRUE(Execute("CreateGroup(Earlier)"));
+  test::FaultPlan full = test::FullDisk();
+  full.filter = [&](const host::Call& call) {
+    return call.kind == host::CallKind::kWrite && call.path.starts_with(home_ / ".config/");
+  };
+  const test::Fault fault(full);
+
+  EXPECT_FALSE(Execute("CreateGroup(Later)"));
+  EXPECT_THAT(names_in(".local/share/desktop-directories"), ElementsAre("veld-earlier.directory"));
+  EXPECT_THAT(names_in(".config/menus/applications-merged"), ElementsAre("veld-earlier.menu"));
+  EXPECT_FALSE(Execute("AddItem(C:\\APP.EXE, In no group)"));
+
+  // An earlier group of that name keeps its files.
+  EXPECT_FALSE(Execute("CreateGroup(Earlier)"));
+  EXPECT_THAT(names_in(".local/share/desktop-directories"), ElementsAre("veld-earlier.directory"));
+  EXPECT_THAT(names_in(".config/menus/applications-merged"), ElementsAre("veld-earlier.menu"));
 }
 
 }  // namespace
