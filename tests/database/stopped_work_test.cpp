@@ -179,16 +179,17 @@ class LiveWorkTest : public PeopleTest {
   }
 
   /// Stops a field change once the records are being rewritten, with its backup made.
-  void KillAFieldChange(FieldChange (*change)(TDatabaseFile&) = AddAge) {
+  void KillAFieldChange(FieldChange (*change)(TDatabaseFile&) = AddAge, const std::string& name = File(".dat")) {
     ChildProcess victim([&](Channel&) {
-      const auto database = Open();
+      const auto database = TDatabaseFile::Open(name);
+      ASSERT_TRUE(database);
       const std::unique_ptr<LayoutLock> lock = LayoutLock::Take(*database);
       progress_.on_step = [](int) { return std::raise(SIGKILL) == 0; };
       WillingUser user;
       static_cast<void>(change(*database));
     });
     ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
-    ASSERT_TRUE(IsFile(File(".sav")) && IsFile(File(".lay")));
+    ASSERT_TRUE(IsFile(FileOfDatabase(name, ".sav")) && IsFile(FileOfDatabase(name, ".lay")));
   }
 };
 
@@ -352,6 +353,38 @@ TEST_F(LiveWorkTest, WhileAStationRebuildsTheIndexTheOthersAreToldSo) {
   std::filesystem::remove(File(".ix"));
   ExpectRefusedAsBeingRebuiltDuring([&] { EXPECT_EQ(OpenAndRead(File(".dat")), sample_); }, 10);
   EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+}
+
+TEST_F(LiveWorkTest, ARestoreThatTheDiskHasNoRoomForSaysWhereTheBackupWaits) {
+  KillAFieldChange();
+  const auto put_back = HasSubstr("Do you want to put the database back");
+  boxes_.ExpectQuestion(BoxType::kConfirmation, put_back, Answer::kYes);
+  boxes_.ExpectError("Unknown Copying Error!");
+  boxes_.ExpectError("The database " + File(".dat") +
+                     " could not be put back as it was before the change.  Nothing was lost: its backup stays in the "
+                     "directory " +
+                     DataFolder + "TEMP0001, and the next open of the database will finish the work or undo it.");
+  {
+    // The mark that the restore has begun fits; the copies do not.
+    const Fault full(FullDisk(2));
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
+  }
+  EXPECT_TRUE(HoldsRecords(File(".dat")));
+  boxes_.ExpectQuestion(BoxType::kConfirmation, put_back, Answer::kYes);
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+}
+
+TEST_F(LiveWorkTest, AChangeCutShortInAFolderWhoseNameHoldsALineFeedIsUndoneFromItsBackup) {
+  const std::string folder = DataFolder + "two\nlines/";
+  std::filesystem::create_directory(folder);
+  for (const char* const extension : {".dat", ".ix", ".dia", ".ini", ".ldb", ".lix", ".ldi"}) {
+    if (IsFile(File(extension))) WriteBytes(folder + "people" + extension, ReadBytes(File(extension)));
+  }
+  KillAFieldChange(AddAge, folder + "people.dat");
+  boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr("Do you want to put the database back"), Answer::kYes);
+  EXPECT_EQ(OpenAndRead(folder + "people.dat"), sample_);
   EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
 }
 
