@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QSortFilterProxyModel>
 
 #include "platform/host/file_system.h"
@@ -18,17 +19,34 @@ std::optional<QString> WithExtension(const QString& path, const QString& extensi
   return path.left(path.size() - extension.size()) + replacement;
 }
 
+/// Of a file that is named, as the file dialog tells it.
+QString TypeOf(const QString& path) {
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+  return type.comment().isEmpty() ? type.name() : type.comment();
+}
+
 /// Lists each stand-in under the name that it stands for, and only while no file has that name.
 class StandInModel : public QSortFilterProxyModel {
  public:
+  /// Of the file system model's columns.
+  static constexpr int kNameColumn = 0;
+  static constexpr int kTypeColumn = 2;
+
   StandInModel(StandIn stand_in, QObject* parent) : QSortFilterProxyModel(parent), stand_in_(std::move(stand_in)) {}
 
   QVariant data(const QModelIndex& index, int role) const override {
-    const bool named = index.column() == 0 &&
-                       (role == Qt::DisplayRole || role == Qt::EditRole || role == QFileSystemModel::FileNameRole);
-    if (!named && role != QFileSystemModel::FilePathRole) return QSortFilterProxyModel::data(index, role);
-    const QString text = QSortFilterProxyModel::data(index, role).toString();
-    return WithExtension(text, stand_in_.extension, stand_in_.stands_for).value_or(text);
+    const QVariant value = QSortFilterProxyModel::data(index, role);
+    const QString path =
+        QSortFilterProxyModel::data(index.siblingAtColumn(0), QFileSystemModel::FilePathRole).toString();
+    const std::optional<QString> stood_for = WithExtension(path, stand_in_.extension, stand_in_.stands_for);
+    if (!stood_for) return value;
+    if (role == QFileSystemModel::FilePathRole) return *stood_for;
+    const bool named = role == Qt::DisplayRole || role == Qt::EditRole || role == QFileSystemModel::FileNameRole;
+    if (index.column() == kNameColumn && named) {
+      return WithExtension(value.toString(), stand_in_.extension, stand_in_.stands_for).value_or(value.toString());
+    }
+    if (index.column() == kTypeColumn && role == Qt::DisplayRole) return TypeOf(*stood_for);
+    return value;
   }
 
  protected:
