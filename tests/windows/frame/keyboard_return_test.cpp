@@ -1,6 +1,7 @@
 // Commands that show a short window, such as a status window or a message box, on the real program. Such a window may
 // be gone before the window manager has handed the keyboard back, and then no key reached any window until the user
-// clicked one. After each command a key must act on the window that had the keyboard before.
+// clicked one. After each command a key must act on the window that had the keyboard before, and on the control that
+// had it.
 
 #include <QTest>
 
@@ -41,17 +42,18 @@ struct Case {
 constexpr int kAttempts = 3;
 constexpr auto kPatience = 3s;
 
-/// Every record lives in the same town and country, so that each of those fields shows the same text whichever record
-/// a command leaves current.
+/// Every record lives in the same town, country and world, so that each of those fields shows the same text whichever
+/// record a command leaves current.
 struct Place {
   int tabs;  ///< From the first field.
   const char* text;
+  const char* next;  ///< The text of the field that Tab goes on to.
 };
-constexpr std::array<Place, 2> kPlaces = {{{1, "Leeds"}, {2, "England"}}};
+constexpr std::array<Place, 2> kPlaces = {{{1, "Leeds", "England"}, {2, "England", "Earth"}}};
 
 std::vector<TFieldRecord> PlaceFields() {
   std::vector<TFieldRecord> fields;
-  for (const auto& [name, top] : {std::pair{"Name", 10}, {"Town", 34}, {"Country", 58}}) {
+  for (const auto& [name, top] : {std::pair{"Name", 10}, {"Town", 34}, {"Country", 58}, {"World", 82}}) {
     fields.push_back(AppendedTo(fields, NewFieldRecord(FieldType::kString, name, 20, top)));
   }
   return fields;
@@ -60,19 +62,31 @@ std::vector<TFieldRecord> PlaceFields() {
 class KeyboardReturn : public Program {
  protected:
   KeyboardReturn() {
-    MakeDatabase("people", {{"Adams", "Leeds", "England"}, {"Baker", "Leeds", "England"}}, PlaceFields());
+    MakeDatabase("people", {{"Adams", "Leeds", "England", "Earth"}, {"Baker", "Leeds", "England", "Earth"}},
+                 PlaceFields());
     MakeDatabase("other", SampleRows());
-    WriteBytes(DataFolder + "new.txt", "\"Young\",\"Leeds\",\"England\"\r\n");
+    WriteBytes(DataFolder + "new.txt", "\"Young\",\"Leeds\",\"England\",\"Earth\"\r\n");
     Start({"people"});
     WaitForChild("people.dat");
   }
 
   void Run(const Case& command) {
+    try {
+      Perform(command);
+    } catch (const std::exception& error) {
+      FAIL() << command.command << ": " << error.what();
+    }
+  }
+
+ private:
+  void Perform(const Case& command) {
     SCOPED_TRACE(command.command);
     const Place& place = kPlaces.at(fields_copied_ % kPlaces.size());
     // Editing and giving up leaves the keyboard on the first field.
     desktop.Press({"ctrl+e", "Escape"});
     for (int tab = 0; tab < place.tabs; ++tab) desktop.Press({"Tab"});
+    // Tab selects the field's text, which a copy would find even if the keys that select it went elsewhere.
+    desktop.Press({"End"});
 
     QString window;
     for (const Step& step : command.steps) {
@@ -88,7 +102,6 @@ class KeyboardReturn : public Program {
     Prove(command.proof, place);
   }
 
- private:
   // Keys can reach a control of a window that does not know that it has the keyboard, but that window's shortcuts
   // and its Tab key are dead. So a shortcut shows that the window has the keyboard, and then the control shows itself.
   void Prove(Proof proof, const Place& place) {
@@ -100,9 +113,11 @@ class KeyboardReturn : public Program {
         desktop.Press({"Escape"});
         WaitForChild("people.dat");
         ++fields_copied_;
-        return ExpectKeysToAct(
-            {"Home", "shift+End", "ctrl+Insert"}, [&] { return desktop.Clipboard() == place.text; },
-            QString("a copy of the field that showed \"%1\"").arg(place.text));
+        ExpectFieldToCopy(place.text);
+        if (HasFatalFailure()) return;
+        // Keys that reach a control of another window, such as the menu bar, may make Tab leave the record window.
+        desktop.Press({"Tab"});
+        return ExpectFieldToCopy(place.next);
       case Proof::kBrowseCloses:
         return ExpectKeysToAct(
             {"alt+c"},
@@ -117,6 +132,12 @@ class KeyboardReturn : public Program {
   }
 
   QString ActiveTitle() { return desktop.Xdotool({"getactivewindow", "getwindowname"}); }
+
+  void ExpectFieldToCopy(const QString& text) {
+    ExpectKeysToAct(
+        {"Home", "shift+End", "ctrl+Insert"}, [&] { return desktop.Clipboard() == text; },
+        QString("a copy of the field that shows \"%1\"").arg(text));
+  }
 
   /// Keys that come while the command is still at work meet a window that bars all others, and are dropped; so they
   /// are pressed again. Keys that never act went nowhere.
@@ -133,9 +154,10 @@ class KeyboardReturn : public Program {
   int fields_copied_ = 0;
 };
 
-TEST_F(KeyboardReturn, AfterEveryCommandThatShowsAShortWindowTheKeysActWhereTheyDidBefore) {
-  const std::string pdf_folder = desktop.home().path();
-  const Case cases[] = {
+/// Commands that show short windows, and the keys that run each from the record window with the keyboard in a field.
+/// Some commands run from their menus.
+std::vector<Case> Commands(const std::string& pdf_folder) {
+  return {
       {.command = "print the current record to a file",
        .steps = {{.keys = {"ctrl+p"}},
                  {.window = "Print Records", .keys = {"alt+p"}},
@@ -208,12 +230,11 @@ TEST_F(KeyboardReturn, AfterEveryCommandThatShowsAShortWindowTheKeysActWhereThey
                  {.window = "Information", .keys = {"Return"}}},
        .proof = Proof::kLayoutEnds},
   };
-  for (const Case& command : cases) {
-    try {
-      Run(command);
-    } catch (const std::exception& error) {
-      FAIL() << command.command << ": " << error.what();
-    }
+}
+
+TEST_F(KeyboardReturn, AfterEveryCommandThatShowsAShortWindowTheKeysActWhereTheyDidBefore) {
+  for (const Case& command : Commands(desktop.home().path())) {
+    Run(command);
     if (HasFailure()) return;
   }
 }
