@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,6 +33,11 @@ std::deque<Holder>& Holders() {
 
 bool IsPassing(const QWidget& control) { return control.window()->property(kPassingProperty).toBool(); }
 
+/// The menu bar and the menus have the keyboard only while the user walks the menus.
+bool IsMenu(const QWidget& control) {
+  return qobject_cast<const QMenuBar*>(&control) != nullptr || control.window()->windowType() == Qt::Popup;
+}
+
 QWidget* WindowOf(QWidget& control) {
   QWidget* window = &control;
   while (!window->isWindow() && qobject_cast<QMdiSubWindow*>(window) == nullptr) window = window->parentWidget();
@@ -39,7 +45,7 @@ QWidget* WindowOf(QWidget& control) {
 }
 
 void Note(QWidget* control) {
-  if (control == nullptr || IsPassing(*control)) return;
+  if (control == nullptr || IsPassing(*control) || IsMenu(*control)) return;
   std::deque<Holder>& holders = Holders();
   std::erase_if(holders, [control](const Holder& holder) { return holder.control == control; });
   holders.push_front({control, WindowOf(*control)});
@@ -55,10 +61,12 @@ bool IsInFront(const QWidget& control) {
   return true;
 }
 
+bool IsInReach(const QWidget& control) { return control.isVisible() && control.isEnabled() && IsInFront(control); }
+
 bool CanTakeKeys(const QWidget* control) {
-  if (control == nullptr || !control->isVisible() || !control->isEnabled()) return false;
+  if (control == nullptr || IsMenu(*control) || !IsInReach(*control)) return false;
   const QWidget* const modal = QApplication::activeModalWidget();
-  return (modal == nullptr || modal == control->window()) && IsInFront(*control);
+  return modal == nullptr || modal == control->window();
 }
 
 QWidget* FocusOrSelf(QWidget* window) {
@@ -83,6 +91,20 @@ QWidget* KeyboardTarget() {
   return nullptr;
 }
 
+// Once the menu bar has had the keyboard for the menus, and another window takes it before the user has left the menus,
+// the menu bar stays the focus of its window. It would get the keys when that window is active again, and Tab would
+// then leave the window in front. So the control that had the keys before the menus becomes that window's focus.
+void LeaveMenuBar(QWidget* old) {
+  if (qobject_cast<QMenuBar*>(old) == nullptr || old->isActiveWindow()) return;
+  for (const Holder& holder : Holders()) {
+    QWidget* const control = holder.control;
+    if (control == nullptr || control->window() != old->window() || !IsInReach(*control)) continue;
+    // In a window that is not active, this moves no keyboard.
+    control->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+}
+
 void GiveKeysBack() {
   QWidget* const target = KeyboardTarget();
   if (target == nullptr) return;
@@ -94,7 +116,10 @@ void GiveKeysBack() {
 
 void RememberFocus() {
   static const bool connected = [] {
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) { Note(now); });
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+      LeaveMenuBar(old);
+      Note(now);
+    });
     return true;
   }();
   static_cast<void>(connected);

@@ -9,7 +9,9 @@ namespace quorvel {
 // program gives it back itself once such a window has gone: to the control that had it before, or, when that one has
 // gone or can no longer take it, to the control that was focused last in the window that it was in, else to the
 // KeyboardHome, else to any window that can take it. Only a control that the user can see and reach gets the keyboard:
-// not one that a modal window bars, nor one in a child window that stands behind the active one.
+// not one that a modal window bars, nor one in a child window that stands behind the active one. Nor does the menu bar,
+// which has the keyboard only while the user walks the menus: a window that the menu bar had it in gets back the
+// control that had it before the menus, whatever window took it meanwhile.
 
 /// From now on, for the life of the program, notes which controls have had the keyboard.
 void RememberFocus();

@@ -1,7 +1,7 @@
 // Commands that show a short window, such as a status window or a message box, on the real program. Such a window may
 // be gone before the window manager has handed the keyboard back, and then no key reached any window until the user
 // clicked one. After each command a key must act on the window that had the keyboard before, and on the control that
-// had it.
+// had it, also when the user had opened a menu and closed it with Escape before the command.
 
 #include <QTest>
 
@@ -59,6 +59,11 @@ std::vector<TFieldRecord> PlaceFields() {
   return fields;
 }
 
+/// Menus that the user may open and close with Escape before a command: File and Options of the main window, and
+/// Records of the record window. The menu bar keeps the keyboard until the user leaves it.
+const std::array<QStringList, 3> kMenusClosedWithEscape = {
+    {{"alt+f", "Escape"}, {"alt+c", "Escape"}, {"alt+o", "Escape"}}};
+
 class KeyboardReturn : public Program {
  protected:
   KeyboardReturn() {
@@ -70,16 +75,17 @@ class KeyboardReturn : public Program {
     WaitForChild("people.dat");
   }
 
-  void Run(const Case& command) {
+  /// `menu`: keys that the user presses before the command.
+  void Run(const Case& command, const QStringList& menu = {}) {
     try {
-      Perform(command);
+      Perform(command, menu);
     } catch (const std::exception& error) {
       FAIL() << command.command << ": " << error.what();
     }
   }
 
  private:
-  void Perform(const Case& command) {
+  void Perform(const Case& command, const QStringList& menu) {
     SCOPED_TRACE(command.command);
     const Place& place = kPlaces.at(fields_copied_ % kPlaces.size());
     // Editing and giving up leaves the keyboard on the first field.
@@ -87,6 +93,7 @@ class KeyboardReturn : public Program {
     for (int tab = 0; tab < place.tabs; ++tab) desktop.Press({"Tab"});
     // Tab selects the field's text, which a copy would find even if the keys that select it went elsewhere.
     desktop.Press({"End"});
+    if (!menu.isEmpty()) desktop.Press(menu);
 
     QString window;
     for (const Step& step : command.steps) {
@@ -235,6 +242,14 @@ std::vector<Case> Commands(const std::string& pdf_folder) {
 TEST_F(KeyboardReturn, AfterEveryCommandThatShowsAShortWindowTheKeysActWhereTheyDidBefore) {
   for (const Case& command : Commands(desktop.home().path())) {
     Run(command);
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(KeyboardReturn, AMenuThatWasClosedWithEscapeBeforeTheCommandDoesNotKeepTheKeys) {
+  std::size_t menu = 0;
+  for (const Case& command : Commands(desktop.home().path())) {
+    Run(command, kMenusClosedWithEscape.at(menu++ % kMenusClosedWithEscape.size()));
     if (HasFailure()) return;
   }
 }
