@@ -64,12 +64,13 @@ CopyCode CopyFileData(std::string_view source, std::string_view target, ByteSpan
   if (!to) return CopyCode::kTargetNotCreated;
 
   const CopyCode code = CopyContents(*from, *to, buffer);
+  // Through the handle, since by now the name could be somebody else's link.
+  if (code == CopyCode::kCopied) static_cast<void>(to->SetPermissions(info->permissions));
   const host::Status closed = to->Close();
   if (code != CopyCode::kCopied) {
     static_cast<void>(host::Delete(target));
     return code;
   }
-  static_cast<void>(host::SetPermissions(target, info->permissions));
   return closed ? CopyCode::kCopied : CopyCode::kCloseFailed;
 }
 

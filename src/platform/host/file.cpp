@@ -146,6 +146,11 @@ Status File::SetModifiedTime(Timestamp time) {
                  [&](const Call&) { return Check(::futimens(descriptor_.number(), times.data())); });
 }
 
+Status File::SetPermissions(unsigned permissions) {
+  return Perform({CallKind::kSetPermissions, path_},
+                 [&](const Call&) { return Check(::fchmod(descriptor_.number(), permissions & 0777)); });
+}
+
 Status File::Lock(ByteRange range) {
   // To the host a length of 0 means "up to the end".
   if (range.length == 0) return {};

@@ -53,6 +53,9 @@ class File {
   Result<Timestamp> ModifiedTime() const;
   Status SetModifiedTime(Timestamp time);
 
+  /// Sets the nine ordinary permission bits of the file that is open, whatever has its name by now.
+  Status SetPermissions(unsigned permissions);
+
   /// Locks a range against every other lock, this handle's own included (kLockViolation). Never waits, and works on a
   /// read-only handle too. Locks hold up other locks only, not transfers. An empty range locks nothing and succeeds.
   Status Lock(ByteRange range);

@@ -68,7 +68,7 @@ Status ReplacementFile::Append(ByteView data) {
 
 Status ReplacementFile::Publish() {
   // A file system without permission bits refuses this, and the file is no worse for it.
-  if (permissions_) static_cast<void>(host::SetPermissions(temporary_, *permissions_));
+  if (permissions_) static_cast<void>(file_.SetPermissions(*permissions_));
   if (const Status committed = file_.Commit(); !committed) return committed;
   if (const Status closed = file_.Close(); !closed) return closed;
   if (const Status replaced = Replace(temporary_, target_); !replaced) return replaced;
