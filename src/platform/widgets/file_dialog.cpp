@@ -35,9 +35,9 @@ class StandInModel : public QSortFilterProxyModel {
   StandInModel(StandIn stand_in, QObject* parent) : QSortFilterProxyModel(parent), stand_in_(std::move(stand_in)) {}
 
   QVariant data(const QModelIndex& index, int role) const override {
-    const QVariant value = QSortFilterProxyModel::data(index, role);
+    QVariant value = QSortFilterProxyModel::data(index, role);
     const QString path =
-        QSortFilterProxyModel::data(index.siblingAtColumn(0), QFileSystemModel::FilePathRole).toString();
+        QSortFilterProxyModel::data(index.siblingAtColumn(kNameColumn), QFileSystemModel::FilePathRole).toString();
     const std::optional<QString> stood_for = WithExtension(path, stand_in_.extension, stand_in_.stands_for);
     if (!stood_for) return value;
     if (role == QFileSystemModel::FilePathRole) return *stood_for;
@@ -51,7 +51,7 @@ class StandInModel : public QSortFilterProxyModel {
 
  protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    const QString path = sourceModel()->index(row, 0, parent).data(QFileSystemModel::FilePathRole).toString();
+    const QString path = sourceModel()->index(row, kNameColumn, parent).data(QFileSystemModel::FilePathRole).toString();
     const std::optional<QString> stood_for = WithExtension(path, stand_in_.extension, stand_in_.stands_for);
     return !stood_for || !Exists(*stood_for);
   }
@@ -75,7 +75,8 @@ class StandInDialog : public QFileDialog {
   void accept() override {
     const QStringList chosen = selectedFiles();
     if (chosen.size() == 1 && IsStoodFor(chosen.constFirst())) {
-      QDialog::accept();
+      // Past the file dialog's own test, which wants the file to exist.
+      QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
     } else {
       QFileDialog::accept();
     }
