@@ -14,8 +14,8 @@ namespace quorvel {
 ///
 /// Its bytes: the path in UTF-8 and a line feed; then "R" once the database is being put back from the backup. The mark
 /// is a single byte, so that no write of it can be torn. The path ends at the last line feed, since a folder's name may
-/// hold line feeds too. A job that names no database (one of an older version, or one
-/// that was stopped while it was made) belongs to nobody, and is left alone.
+/// hold line feeds too. A job that names no database (one of an older version, or one that was stopped while it was
+/// made) belongs to nobody, and is left alone.
 class BackupJob {
  public:
   /// What a job file says, read without holding it.
