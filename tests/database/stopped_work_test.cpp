@@ -144,6 +144,21 @@ TEST_P(StoppedWorkTest, TheNextOpenMendsWhatAStoppedStationLeft) {
   }
 }
 
+/// Says Yes, but lets the test act while the question is up.
+class PausingUser : public WillingUser {
+ public:
+  explicit PausingUser(Channel& test) : test_(test) {}
+
+  bool Ask(BoxType type, std::string_view text) override {
+    test_.Send(1);
+    test_.Receive();
+    return WillingUser::Ask(type, text);
+  }
+
+ private:
+  Channel& test_;
+};
+
 /// Real stations at work on the sample database.
 class LiveWorkTest : public PeopleTest {
  protected:
@@ -176,6 +191,22 @@ class LiveWorkTest : public PeopleTest {
     EXPECT_FALSE(OpenAndRead(File(".dat")));
     station.Send();
     ASSERT_EQ(station.Wait(), 0);
+  }
+
+  /// Another station opens the database and says Yes to its question once `meanwhile` has run while that is up, and
+  /// then has the database whole, as this station has afterwards. It pauses at this step of its progress, if any.
+  void WhileAnotherStationAsks(const std::function<void(ChildProcess& other)>& meanwhile, int pause = 0) {
+    ChildProcess other([&](Channel& test) {
+      PausingUser user(test);
+      if (pause > 0) PauseAtStep(test, pause);
+      test.Send(OpenAndRead(File(".dat")) == sample_);
+    });
+    ASSERT_EQ(other.Receive(), 1);  // Its question is up.
+    meanwhile(other);
+    other.Send();
+    EXPECT_EQ(other.Receive(), 1);
+    EXPECT_EQ(other.Wait(), 0);
+    EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   }
 
   /// Stops a field change once the records are being rewritten, with its backup made.
@@ -313,21 +344,6 @@ TEST_F(LiveWorkTest, ABackupFolderThatIsOrHoldsALinkIsNeverFollowed) {
   EXPECT_TRUE(std::filesystem::is_symlink(DataFolder + "TEMP0001/people.dat"));
 }
 
-/// Says Yes, but lets the test act while the question is up.
-class PausingUser : public WillingUser {
- public:
-  explicit PausingUser(Channel& test) : test_(test) {}
-
-  bool Ask(BoxType type, std::string_view text) override {
-    test_.Send(1);
-    test_.Receive();
-    return WillingUser::Ask(type, text);
-  }
-
- private:
-  Channel& test_;
-};
-
 TEST_F(LiveWorkTest, AStationAtWorkKeepsTheOthersOut) {
   ChildProcess in_layout_mode([&](Channel& test) {
     const auto database = Open();
@@ -396,40 +412,25 @@ class SharedWorkTest : public LiveWorkTest {
 
 TEST_F(SharedWorkTest, OfTwoStationsAskedToRebuildTheIndexTheOneThatSaysYesLaterIsToldWhyItWaits) {
   std::filesystem::remove(File(".ix"));
-  ChildProcess first([&](Channel& test) {
-    PausingUser user(test);
-    PauseAtStep(test, 2);
-    test.Send(OpenAndRead(File(".dat")) == sample_);
-  });
-  ASSERT_EQ(first.Receive(), 1);  // Its question is up.
-  boxes_.ExpectQuestion(BoxType::kError, kRebuildQuestion, Answer::kYes, [&] {
-    first.Send();
-    ASSERT_EQ(first.Receive(), 0);  // It is rebuilding.
-  });
-  boxes_.ExpectError(std::string(kBeingRebuilt));
-  EXPECT_FALSE(OpenAndRead(File(".dat")));
-  first.Send();
-  EXPECT_EQ(first.Receive(), 1);
-  EXPECT_EQ(first.Wait(), 0);
-
-  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  WhileAnotherStationAsks(
+      [&](ChildProcess& other) {
+        boxes_.ExpectQuestion(BoxType::kError, kRebuildQuestion, Answer::kYes, [&] {
+          other.Send();
+          ASSERT_EQ(other.Receive(), 0);  // It is rebuilding.
+        });
+        boxes_.ExpectError(std::string(kBeingRebuilt));
+        EXPECT_FALSE(OpenAndRead(File(".dat")));
+      },
+      2);
   EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
 }
 
 TEST_F(LiveWorkTest, OfTwoStationsThatFindTheSameStoppedWorkOneMendsIt) {
   KillAFieldChange();
-  ChildProcess first([&](Channel& test) {
-    PausingUser user(test);
-    test.Send(OpenAndRead(File(".dat")) == sample_);
+  WhileAnotherStationAsks([&](ChildProcess&) {
+    boxes_.ExpectError(std::string(kBeingRebuilt));
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
   });
-  ASSERT_EQ(first.Receive(), 1);  // The question is up.
-  boxes_.ExpectError(std::string(kBeingRebuilt));
-  EXPECT_FALSE(OpenAndRead(File(".dat")));
-  first.Send();
-  EXPECT_EQ(first.Receive(), 1);
-  EXPECT_EQ(first.Wait(), 0);
-
-  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   EXPECT_THAT(station_.folder().Names(), NothingLeftOver());
 }
 
