@@ -28,7 +28,10 @@ bool IndexedFile::CreateFiles() {
 }
 
 bool IndexedFile::OpenFiles() {
-  if (!CheckRecordLength(file_name_, record_length())) return false;
+  return CheckRecordLength(file_name_, record_length()) && OpenOr([this] { return OfferRebuild(); });
+}
+
+bool IndexedFile::OpenOr(const std::function<bool()>& rebuild) {
   traits_.use_extensions();
   if (Open(file_name_, DatabaseOpenMode())) {
     if (NumberOfKeys() == std::ssize(BuildKeyDescriptions())) return true;
@@ -36,7 +39,7 @@ bool IndexedFile::OpenFiles() {
     FailWith(ErrorNumber::kNeedsReindexing);
   }
   if (EngineError() == ErrorNumber::kNeedsReindexing || EngineError() == ErrorNumber::kKeyLengthIncompatible) {
-    return OfferRebuild();
+    return rebuild();
   }
   ReportOpenFailure();
   return false;
@@ -66,7 +69,8 @@ bool IndexedFile::OfferRebuild() {
     ShowMessageBox(" Error! ", kBeingRebuilt);
     return false;
   }
-  return RebuildIndex();
+  // Or have rebuilt the index already.
+  return OpenOr([this] { return RebuildIndex(); });
 }
 
 bool IndexedFile::RebuildIndex() {

@@ -67,6 +67,8 @@ class IndexedFile : public TFileblockObject {
   bool UndoStoppedRebuild(std::string_view save_file);
 
  private:
+  /// Opens the files; when their indexes are to be rebuilt first, that is left to `rebuild`.
+  bool OpenOr(const std::function<bool()>& rebuild);
   bool OfferRebuild();
   bool RebuildIndex();
   // The engine's box, and then ours with the file's name: always after an open, and after a create only when the

@@ -425,6 +425,24 @@ TEST_F(SharedWorkTest, OfTwoStationsAskedToRebuildTheIndexTheOneThatSaysYesLater
   EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
 }
 
+TEST_F(SharedWorkTest, AStationThatSaysYesOnceAnotherHasRebuiltTheIndexJustOpensTheDatabase) {
+  std::filesystem::remove(File(".ix"));
+  ChildProcess other([&](Channel& test) {
+    PausingUser user(test);
+    const auto database = TDatabaseFile::Open(File(".dat"));
+    test.Send(database ? 2 : 3);
+    test.Receive();
+  });
+  ASSERT_EQ(other.Receive(), 1);  // Its question is up.
+  boxes_.ExpectQuestion(BoxType::kError, kRebuildQuestion, Answer::kYes, [&] {
+    other.Send();
+    ASSERT_EQ(other.Receive(), 2);  // It has rebuilt the index, and keeps the database open.
+  });
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  other.Send();
+  EXPECT_EQ(other.Wait(), 0);
+}
+
 TEST_F(LiveWorkTest, OfTwoStationsThatFindTheSameStoppedWorkOneMendsIt) {
   KillAFieldChange();
   WhileAnotherStationAsks([&](ChildProcess&) {
