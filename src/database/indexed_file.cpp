@@ -12,6 +12,15 @@
 #include "shared/progress.h"
 
 namespace quorvel {
+namespace {
+
+/// Always true, for the refusal that it tells of.
+bool ReportedAsBeingRebuilt() {
+  ShowMessageBox(" Error! ", kBeingRebuilt);
+  return true;
+}
+
+}  // namespace
 
 bool IndexedFile::Close() {
   if (TFileblockObject::Close()) return true;
@@ -64,9 +73,8 @@ bool IndexedFile::OfferRebuild() {
           : "The maximum length of an index key has changed.  The index must be rebuilt.  Rebuild it?";
   if (AnsweredNo(" Error ", question)) return false;
   // Another station may have answered the same question while this one's was up.
-  if (RefusedAsBeingRebuilt(FileOfDatabase(file_name_, ".sav"))) return false;
-  if (DatabaseBackup::IsAtWorkElsewhere(file_name_)) {
-    ShowMessageBox(" Error! ", kBeingRebuilt);
+  if (RefusedAsBeingRebuilt(FileOfDatabase(file_name_, ".sav")) ||
+      (DatabaseBackup::IsAtWorkElsewhere(file_name_) && ReportedAsBeingRebuilt())) {
     return false;
   }
   // Or have rebuilt the index already.
@@ -82,11 +90,8 @@ bool IndexedFile::RebuildIndex() {
     return Reorganize(file_name_, record_length(), BuildKeyDescriptions(), true, DatabaseOpenMode());
   });
   if (rebuilt) return true;
-  if (EngineErrorClass() == ErrorClass::kConflict) {
-    // Another station answered the same question at the same moment, and holds the files while it rebuilds them.
-    ShowMessageBox(" Error! ", kBeingRebuilt);
-    return false;
-  }
+  // Another station answered the same question at the same moment, and holds the files while it rebuilds them.
+  if (EngineErrorClass() == ErrorClass::kConflict && ReportedAsBeingRebuilt()) return false;
   ShowEngineError();
   traits_.use_extensions();
   EraseFile(PathsOf(file_name_).index);
@@ -135,9 +140,7 @@ bool IndexedFile::ShowProgress(const RebuildProgress& progress) {
 }
 
 bool IndexedFile::RefusedAsBeingRebuilt(std::string_view save_file) {
-  if (!IsFile(save_file) || !LockFile::IsHeld(save_file)) return false;
-  ShowMessageBox(" Error! ", kBeingRebuilt);
-  return true;
+  return IsFile(save_file) && LockFile::IsHeld(save_file) && ReportedAsBeingRebuilt();
 }
 
 bool IndexedFile::UndoStoppedRebuild(std::string_view save_file) {
