@@ -16,6 +16,7 @@ namespace {
 constexpr host::ByteRange kHoldByte{std::uint64_t{1} << 61, 1};
 
 constexpr char kRestoringMark = 'R';
+constexpr char kOverMark = 'D';
 constexpr std::uint64_t kLongestJob = 8192;
 
 /// The jobs that this process holds: a look from here cannot tell its own locks from another station's.
@@ -26,26 +27,31 @@ std::set<std::string>& HeldHere() {
 
 struct Contents {
   std::string database;
-  bool restoring = false;
+  BackupJob::Stage stage = BackupJob::Stage::kAtWork;
 };
+
+BackupJob::Stage StageOf(char mark) {
+  if (mark == kRestoringMark) return BackupJob::Stage::kRestoring;
+  return mark == kOverMark ? BackupJob::Stage::kOver : BackupJob::Stage::kAtWork;
+}
 
 std::optional<Contents> ReadContents(const host::File& file) {
   std::vector<std::uint8_t> buffer(kLongestJob);
   const host::Result<std::size_t> read = file.ReadAt(0, buffer);
   if (!read) return std::nullopt;
   std::string bytes(AsText(ByteView(buffer).first(*read)));
-  // A folder's name may hold line feeds of its own, but the mark never does.
-  const bool restoring = bytes.ends_with(kRestoringMark);
-  if (restoring) bytes.pop_back();
+  // A folder's name may hold line feeds of its own, but a mark never does.
+  const BackupJob::Stage stage = bytes.empty() ? BackupJob::Stage::kAtWork : StageOf(bytes.back());
+  if (stage != BackupJob::Stage::kAtWork) bytes.pop_back();
   if (!bytes.ends_with('\n')) return Contents{};
   bytes.pop_back();
-  return Contents{std::move(bytes), restoring};
+  return Contents{std::move(bytes), stage};
 }
 
 }  // namespace
 
-BackupJob::BackupJob(std::string path, host::File file, std::string database, bool restoring)
-    : path_(std::move(path)), file_(std::move(file)), database_(std::move(database)), restoring_(restoring) {
+BackupJob::BackupJob(std::string path, host::File file, std::string database, Stage stage)
+    : path_(std::move(path)), file_(std::move(file)), database_(std::move(database)), stage_(stage) {
   HeldHere().insert(path_);
 }
 
@@ -53,7 +59,7 @@ BackupJob::BackupJob(BackupJob&& other) noexcept
     : path_(std::exchange(other.path_, {})),
       file_(std::move(other.file_)),
       database_(std::move(other.database_)),
-      restoring_(other.restoring_) {}
+      stage_(other.stage_) {}
 
 BackupJob& BackupJob::operator=(BackupJob&& other) noexcept {
   if (this != &other) {
@@ -61,7 +67,7 @@ BackupJob& BackupJob::operator=(BackupJob&& other) noexcept {
     path_ = std::exchange(other.path_, {});
     file_ = std::move(other.file_);
     database_ = std::move(other.database_);
-    restoring_ = other.restoring_;
+    stage_ = other.stage_;
   }
   return *this;
 }
@@ -83,7 +89,7 @@ std::optional<BackupJob> BackupJob::Create(std::string_view path, std::string_vi
     static_cast<void>(host::Delete(path));
     return std::nullopt;
   }
-  return BackupJob(std::string(path), std::move(*file), std::string(database), false);
+  return BackupJob(std::string(path), std::move(*file), std::string(database), Stage::kAtWork);
 }
 
 std::optional<BackupJob::Sighting> BackupJob::Look(std::string_view path) {
@@ -93,7 +99,7 @@ std::optional<BackupJob::Sighting> BackupJob::Look(std::string_view path) {
   if (!contents) return std::nullopt;
   const host::Status free = file->CheckUnlocked(kHoldByte);
   if (!free && free.error() != host::Error::kLockViolation) return std::nullopt;
-  return Sighting{contents->database, !free, HeldHere().contains(std::string(path))};
+  return Sighting{contents->database, contents->stage, !free, HeldHere().contains(std::string(path))};
 }
 
 std::optional<BackupJob> BackupJob::TakeOver(std::string_view path) {
@@ -101,15 +107,21 @@ std::optional<BackupJob> BackupJob::TakeOver(std::string_view path) {
   if (!file || !file->Lock(kHoldByte)) return std::nullopt;
   std::optional<Contents> contents = ReadContents(*file);
   if (!contents) return std::nullopt;
-  return BackupJob(std::string(path), std::move(*file), std::move(contents->database), contents->restoring);
+  return BackupJob(std::string(path), std::move(*file), std::move(contents->database), contents->stage);
 }
 
-bool BackupJob::MarkRestoring() {
-  if (restoring_) return true;
-  const char mark = kRestoringMark;
+bool BackupJob::MarkRestoring() { return Mark(Stage::kRestoring); }
+
+bool BackupJob::MarkOver() { return Mark(Stage::kOver); }
+
+bool BackupJob::Mark(Stage stage) {
+  if (stage_ == stage) return true;
+  // Both marks take the one byte after the path, so that the later one replaces the earlier.
+  const char mark = stage == Stage::kRestoring ? kRestoringMark : kOverMark;
   const std::uint64_t end = database_.size() + 1;
-  restoring_ = file_.WriteAt(end, AsBytes(std::string_view(&mark, 1))) && file_.Commit();
-  return restoring_;
+  if (!file_.WriteAt(end, AsBytes(std::string_view(&mark, 1))) || !file_.Commit()) return false;
+  stage_ = stage;
+  return true;
 }
 
 bool BackupJob::Erase() {

@@ -58,8 +58,13 @@ bool CommitNames(std::string_view folder) {
   return host::CommitFolder(folder) || ReportCopyError({.code = CopyCode::kWriteFailed});
 }
 
+/// The copy of one file of the database in a backup folder.
+std::string CopyIn(std::string_view folder, std::string_view name, std::string_view extension) {
+  return host::Join(folder, host::NamePart(FileOfDatabase(name, extension)));
+}
+
 std::string JobFile(std::string_view name, std::string_view folder) {
-  return host::Join(folder, host::NamePart(FileOfDatabase(name, kBackupJobExtension)));
+  return CopyIn(folder, name, kBackupJobExtension);
 }
 
 host::Timestamp ModifiedTime(std::string_view path) {
@@ -97,10 +102,11 @@ std::optional<BackupJob::Sighting> JobOf(std::string_view name, std::string_view
   return sighting;
 }
 
-bool AnyJobOf(std::string_view name, const std::function<bool(const BackupJob::Sighting&)>& wanted) {
+bool AnyJobOf(std::string_view name,
+              const std::function<bool(const std::string& folder, const BackupJob::Sighting&)>& wanted) {
   return std::ranges::any_of(TempFolders(), [&](const std::string& folder) {
     const std::optional<BackupJob::Sighting> sighting = JobOf(name, folder);
-    return sighting && wanted(*sighting);
+    return sighting && wanted(folder, *sighting);
   });
 }
 
@@ -139,8 +145,10 @@ std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_vi
     ShowMessageBox("Error", "Could not create temporary directory for backup database.");
     return std::nullopt;
   }
-  if (!backup->CopyFilesIn()) return std::nullopt;
-  return backup;
+  if (backup->CopyFilesIn()) return backup;
+  // Nothing was changed yet: what was copied would only take the room that the next try needs.
+  backup->DeleteDatabaseBackup();
+  return std::nullopt;
 }
 
 std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
@@ -161,15 +169,18 @@ std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
 }
 
 bool DatabaseBackup::IsAtWork(std::string_view name) {
-  return AnyJobOf(name, [](const BackupJob::Sighting& job) { return job.held; });
+  return AnyJobOf(name, [](const std::string&, const BackupJob::Sighting& job) { return job.held; });
 }
 
 bool DatabaseBackup::IsAtWorkElsewhere(std::string_view name) {
-  return AnyJobOf(name, [](const BackupJob::Sighting& job) { return job.held && !job.held_here; });
+  return AnyJobOf(name, [](const std::string&, const BackupJob::Sighting& job) { return job.held && !job.held_here; });
 }
 
 bool DatabaseBackup::HasStopped(std::string_view name) {
-  return AnyJobOf(name, [](const BackupJob::Sighting& job) { return !job.held; });
+  // A backup that never became whole was stopped before anything was changed.
+  return AnyJobOf(name, [&](const std::string& folder, const BackupJob::Sighting& job) {
+    return !job.held && job.stage != BackupJob::Stage::kOver && IsFile(CopyIn(folder, name, kLayoutExtension));
+  });
 }
 
 DatabaseBackup::DatabaseBackup(std::string_view name, std::string folder, BackupJob job)
@@ -193,7 +204,9 @@ bool DatabaseBackup::RestoreDatabaseFiles() {
 }
 
 bool DatabaseBackup::DeleteDatabaseBackup() {
-  // The layout goes first, so that a deletion that is cut short leaves no folder that looks whole.
+  // Should it fail, what is left is known for a leftover. The layout goes first all the same, for the jobs of older
+  // versions, which had no such mark: a folder without it does not look whole.
+  if (job_) static_cast<void>(job_->MarkOver());
   const auto erase = [this](std::string_view extension) {
     return EraseFile(Copy(extension)) && EraseFile(Copy(extension).append(kPartialExtension));
   };
@@ -213,9 +226,7 @@ bool DatabaseBackup::Keep() {
 
 std::string DatabaseBackup::Original(std::string_view extension) const { return FileOfDatabase(name_, extension); }
 
-std::string DatabaseBackup::Copy(std::string_view extension) const {
-  return host::Join(folder_, host::NamePart(Original(extension)));
-}
+std::string DatabaseBackup::Copy(std::string_view extension) const { return CopyIn(folder_, name_, extension); }
 
 bool DatabaseBackup::CopyFilesIn() {
   const std::unique_ptr<WaitDisplay> wait = OpenWaitDisplay();

@@ -35,7 +35,8 @@ class DatabaseBackup {
   /// The same, but for the work of this process.
   static bool IsAtWorkElsewhere(std::string_view name);
 
-  /// Whether a backup of the database names work that was cut short. Looks only: FindStopped takes such work over.
+  /// Whether a whole backup of the database names work that was cut short, which only the backup can finish or undo.
+  /// Looks only: FindStopped takes such work over.
   static bool HasStopped(std::string_view name);
 
   const std::string& folder() const { return folder_; }
@@ -44,7 +45,10 @@ class DatabaseBackup {
   bool IsWhole() const;
 
   /// Whether the database was being put back from here when the work stopped. Then only this copy counts.
-  bool WasBeingRestored() const { return job_ && job_->restoring(); }
+  bool WasBeingRestored() const { return job_ && job_->stage() == BackupJob::Stage::kRestoring; }
+
+  /// Whether the work that needed the backup is over, and only its deletion was cut short.
+  bool IsOver() const { return job_ && job_->stage() == BackupJob::Stage::kOver; }
 
   /// A sentence that names the folder, for a message after which the user may need it.
   std::string WhereItIs() const;
@@ -56,6 +60,7 @@ class DatabaseBackup {
   /// files until the copy is whole beside it, so that a restore that is cut short can be done again.
   [[nodiscard]] bool RestoreDatabaseFiles();
 
+  /// The backup is no longer needed. What cannot be deleted now is told of, and deleted by the database's next open.
   bool DeleteDatabaseBackup();
 
   /// The work has ended well, and the user keeps the copy.

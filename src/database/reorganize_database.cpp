@@ -25,10 +25,8 @@ void Restore(DatabaseBackup& backup) {
   if (backup.RestoreDatabaseFiles()) {
     ShowMessageBox("Info", "Database restored successfully.");
   } else {
-    ShowMessageBox("Info",
-                   "The database could not be restored from the backup directory.  Please restore from a recent "
-                   "backup.  " +
-                       backup.WhereItWaits());
+    // The program still has the backup, and can put it back itself.
+    ShowMessageBox("Info", "The database could not be restored from the backup directory.  " + backup.WhereItWaits());
   }
 }
 

@@ -117,14 +117,15 @@ class StoppedWork {
     return Look::kRefused;
   }
 
-  /// Nothing was touched before a backup was whole, and nothing needs one once its deletion has begun. One that this
-  /// user may not delete is left for another.
+  /// Nothing was touched before a backup was whole, and nothing needs one once its work is over: those go without a
+  /// question. One that this user may not delete is left for another.
   void TakeStoppedBackups() {
     backups_ = DatabaseBackup::FindStopped(name_);
-    for (DatabaseBackup& unfinished : backups_) {
-      if (!unfinished.IsWhole() && host::MayWriteIn(unfinished.folder())) unfinished.DeleteDatabaseBackup();
+    const auto needed = [](const DatabaseBackup& backup) { return backup.IsWhole() && !backup.IsOver(); };
+    for (DatabaseBackup& unneeded : backups_) {
+      if (!needed(unneeded) && host::MayWriteIn(unneeded.folder())) unneeded.DeleteDatabaseBackup();
     }
-    const auto whole = std::ranges::find_if(backups_, &DatabaseBackup::IsWhole);
+    const auto whole = std::ranges::find_if(backups_, needed);
     backup_ = whole == backups_.end() ? nullptr : &*whole;
   }
 
@@ -153,7 +154,7 @@ class StoppedWork {
     const std::optional<std::int32_t> layout_length = fields ? std::optional(RecordLengthFor(*fields)) : std::nullopt;
     if (!rebuild_claim_ && layout_length && layout_length == DataRecordLength(FileOfDatabase(name_, ".dat"))) {
       // The work had not begun on the records yet, or had finished with them.
-      return Finished(backup_ == nullptr || backup_->DeleteDatabaseBackup());
+      return FinishedWithoutBackup();
     }
     if (rebuild_claim_ && layout_length && layout_length == saved.record_length) return FinishReorganize();
     if (backup_ != nullptr) return PutBack();
@@ -175,7 +176,7 @@ class StoppedWork {
     }
     rebuild_claim_.reset();  // The reorganization needs the save file to itself.
     if (!FinishStoppedReorganize(name_)) return Look::kRefused;
-    return Finished(backup_ == nullptr || backup_->DeleteDatabaseBackup());
+    return FinishedWithoutBackup();
   }
 
   Look FinishAddingField(const TFieldRecord& added) {
@@ -207,6 +208,12 @@ class StoppedWork {
     ShowMessageBox("Error", "The database " + name_ + " could not be put back as it was before the change.  " +
                                 backup_->WhereItWaits());
     return Look::kRefused;
+  }
+
+  /// What of the backup cannot be deleted now is told of, and goes at a later open without a question.
+  Look FinishedWithoutBackup() {
+    if (backup_ != nullptr) backup_->DeleteDatabaseBackup();
+    return Finished(true);
   }
 
   Look Finished(bool mended) {

@@ -6,6 +6,8 @@
 #include "database/field_changes.h"
 #include "database/field_defaults.h"
 #include "database/reorganize_database.h"
+#include "database/stopped_work.h"
+#include "database/upkeep/whole_database.h"
 #include "platform/host/file_system.h"
 #include "shared/files.h"
 
@@ -65,6 +67,14 @@ class InterruptionsTest : public PeopleTest, public ::testing::WithParamInterfac
 
   static std::string Backup() { return DataFolder + "TEMP0001"; }
 
+  /// On a network every open counts its station in the dialog files.
+  static Files WithoutStations(Files files) {
+    if (GetParam().network)
+      std::erase_if(files,
+                    [](const auto& file) { return file.first.ends_with(".dia") || file.first.ends_with(".ldi"); });
+    return files;
+  }
+
   /// How the help page tells the user to know a backup.
   static bool HasBackup() { return IsFile(Backup() + "/people.dat") && IsFile(Backup() + "/people.ldb"); }
 
@@ -95,18 +105,22 @@ class InterruptionsTest : public PeopleTest, public ::testing::WithParamInterfac
     ExpectNothingLost();
   }
 
+  /// With the fault in place while the operation runs. `fired` tells whether it was hit.
+  FieldChange RunWith(const FaultPlan& plan, bool& fired) {
+    return Run([&] {
+      return std::shared_ptr<Fault>(new Fault(plan), [&](Fault* fault) {
+        fired = fault->fired();
+        delete fault;
+      });
+    });
+  }
+
   void FailEachCall(FaultPlan plan) {
     plan.skip_commits = true;
     for (bool fired = true; fired && !HasFailure(); ++plan.nth) {
       SCOPED_TRACE(plan.nth);
       WillingUser user;
-      const FieldChange result = Run([&] {
-        return std::shared_ptr<Fault>(new Fault(plan), [&](Fault* fault) {
-          fired = fault->fired();
-          delete fault;
-        });
-      });
-      ExpectTheTruth(result, user);
+      ExpectTheTruth(RunWith(plan, fired), user);
     }
   }
 
@@ -139,6 +153,54 @@ TEST_P(InterruptionsTest, TheUserCancels) {
     ExpectTheTruth(result, user);
     if (result == kDone) break;
     ASSERT_TRUE(user.WasTold("restored"));
+  }
+}
+
+TEST_P(InterruptionsTest, ABackupThatFailsTakesItselfBackBeforeTheDatabaseIsTouched) {
+  const auto into_copies = [](const host::Call& call) {
+    return call.kind == host::CallKind::kWrite && call.path.starts_with(Backup()) && !call.path.ends_with(".job");
+  };
+  for (FaultPlan plan{.filter = into_copies, .kind = FaultPlan::Kind::kFailFromThenOn, .error = host::Error::kDiskFull};
+       ; ++plan.nth) {
+    SCOPED_TRACE(plan.nth);
+    bool fired = false;
+    {
+      WillingUser user;
+      const FieldChange result = RunWith(plan, fired);
+      if (!fired) break;
+      EXPECT_NE(result, kDone);
+    }
+    EXPECT_TRUE(WithoutStations(FilesIn(DataFolder)) == WithoutStations(sound_));
+    // No work was left to finish or undo, so the database may go.
+    boxes_.ExpectQuestion(BoxType::kConfirmation, "Are you sure you want to delete the database " + File(".dat") + "?",
+                          Answer::kNo);
+    DeleteDatabase(File(".dat"));
+    ASSERT_FALSE(HasFailure());
+  }
+}
+
+// Once the work is over, a file of its backup that cannot be deleted is a leftover and nothing more.
+TEST_P(InterruptionsTest, ABackupThatCannotAllBeDeletedIsNeverTakenForWorkLeftUndone) {
+  const auto out_of_backup = [](const host::Call& call) {
+    return call.kind == host::CallKind::kDelete && call.path.starts_with(Backup() + "/");
+  };
+  for (const bool put_back : {false, true}) {
+    for (FaultPlan plan{.filter = out_of_backup};; ++plan.nth) {
+      SCOPED_TRACE(::testing::Message() << (put_back ? "put back, " : "done, ") << plan.nth);
+      progress_.on_step = [&](int) { return !put_back; };
+      bool fired = false;
+      {
+        WillingUser user;
+        EXPECT_EQ(RunWith(plan, fired) == kDone, !put_back);
+      }
+      progress_.on_step = {};
+      if (!fired) break;
+      EXPECT_FALSE(HasStoppedWork(File(".dat")));
+      const Installed<MessageBoxes> strict(boxes_);
+      EXPECT_EQ(OpenAndRead(File(".dat")), put_back ? old_ : new_);
+      EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+      ASSERT_FALSE(HasFailure());
+    }
   }
 }
 

@@ -151,6 +151,32 @@ TEST_F(ReorganizeTest, ARestoreClearsAwayASaveFileThatCouldNotBePutBack) {
   EXPECT_TRUE(FilesIn(DataFolder) == before);
 }
 
+TEST_F(ReorganizeTest, ARestoreThatRunsOutOfRoomLeavesItToTheNextOpen) {
+  std::optional<Fault> full;
+  progress_.on_step = [&](int) {
+    const auto into_database = [](const host::Call& call) {
+      return call.kind == host::CallKind::kWrite && call.path.starts_with(File(""));
+    };
+    if (!full) full.emplace(FaultPlan{1, into_database, FaultPlan::Kind::kFailFromThenOn, host::Error::kDiskFull});
+    return false;
+  };
+  {
+    WillingUser user;
+    EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
+    EXPECT_TRUE(
+        user.WasTold("The database could not be restored from the backup directory.  Nothing was lost: "
+                     "its backup stays in the directory " +
+                     DataFolder + "TEMP0001, and the next open of the database will finish the work or undo it."))
+        << user.transcript;
+    EXPECT_FALSE(user.WasTold("recent backup"));
+  }
+  full.reset();
+  progress_.on_step = {};
+  boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr("Do you want to put the database back"), Answer::kYes);
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+}
+
 TEST_F(ReorganizeTest, ASaveFileOfAnotherShapeIsLeftAlone) {
   KillAReorganize();
   ASSERT_TRUE(TLayoutDatabase::WriteNew(File(".dat"), std::span<const TFieldRecord>(SampleFields()).first(5)));
