@@ -250,6 +250,8 @@ bool HasStoppedWork(std::string_view name) {
          DatabaseBackup::HasStopped(name);
 }
 
+bool HasRecordsToOpen(std::string_view name) { return HoldsRecords(name) || DatabaseBackup::HasStopped(name); }
+
 bool SettleStoppedWork(std::string_view name) {
   // Another station may be mending the same at this moment: once it is done, there is nothing left to do.
   for (int round = 0; round < 3; ++round) {

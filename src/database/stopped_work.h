@@ -17,6 +17,10 @@ bool RefusedWhileAtWork(std::string_view name);
 /// nobody holds, or a backup of its own. Looks only.
 bool HasStoppedWork(std::string_view name);
 
+/// Whether an open can reach the database's records: in its data file or its save file, or in the backup of a change
+/// to it that was cut short, which the open offers to put back.
+bool HasRecordsToOpen(std::string_view name);
+
 /// Before a database opens or is reorganized: refuses, with the usual message, while a station is rebuilding it or
 /// changing its layout, and mends what a station that was stopped in the middle of such work left behind. It removes
 /// markers that no running station holds and backup folders that were never finished, and offers to finish a

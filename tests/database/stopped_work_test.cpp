@@ -13,6 +13,7 @@
 #include "database/layout_draft.h"
 #include "database/layout_lock.h"
 #include "database/reorganize_database.h"
+#include "database/upkeep/database_names.h"
 #include "shared/files.h"
 #include "support/child_process.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using ::testing::AnyOf;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::Optional;
@@ -401,6 +403,26 @@ TEST_F(LiveWorkTest, AChangeCutShortInAFolderWhoseNameHoldsALineFeedIsUndoneFrom
   KillAFieldChange(AddAge, folder + "people.dat");
   boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr("Do you want to put the database back"), Answer::kYes);
   EXPECT_EQ(OpenAndRead(folder + "people.dat"), sample_);
+  EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+}
+
+TEST_F(LiveWorkTest, ADatabaseKeptOnlyInItsBackupIsOfferedAndPutBack) {
+  KillAFieldChange();
+  // What a restore that ran out of room and was then stopped can leave.
+  std::filesystem::remove(File(".dat"));
+  std::filesystem::remove(File(".sav"));
+  const std::vector<std::string> command_line = {"people"};
+  EXPECT_THAT(StartupDatabases(command_line), ElementsAre(File(".dat")));
+  EXPECT_THAT(ListDatabases(DataFolder), ElementsAre("people"));
+
+  const Files left = TreeIn(DataFolder);
+  const auto put_back = HasSubstr("Do you want to put the database back as it was before that change?");
+  boxes_.ExpectQuestion(BoxType::kConfirmation, put_back, Answer::kNo);
+  EXPECT_FALSE(OpenAndRead(File(".dat")));
+  EXPECT_TRUE(TreeIn(DataFolder) == left);
+
+  boxes_.ExpectQuestion(BoxType::kConfirmation, put_back, Answer::kYes);
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
   EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
 }
 

@@ -1,9 +1,12 @@
 #include "database/upkeep/database_names.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "database/file_set.h"
 #include "database/settings.h"
+#include "database/stopped_work.h"
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 #include "platform/host/places.h"
@@ -30,14 +33,22 @@ std::vector<std::string> ListDatabases(std::string_view folder) {
   if (!names) return {};
   std::set<std::string> bases;
   for (const std::string& name : *names) {
-    const std::string lower = host::LowerCasePath(name);
-    const std::string extension = host::Extension(lower);
-    if ((extension == kDataExtension || extension == ".sav") && HoldsRecords(host::Join(folder, name))) {
-      bases.insert(host::BaseName(lower));
-    }
+    const std::string path = host::Join(folder, name);
+    const bool data_file = host::LowerCasePath(host::Extension(name)) == kDataExtension && IsFile(path);
+    if (data_file || DataFileStoodForBy(path)) bases.insert(host::BaseName(host::LowerCasePath(name)));
   }
   bases.erase("");
   return {bases.begin(), bases.end()};
+}
+
+std::optional<std::string> DataFileStoodForBy(std::string_view path) {
+  const std::string extension = host::LowerCasePath(host::Extension(path));
+  const std::string data_file = FileOfDatabase(path, kDataExtension);
+  if (extension == kDataExtension || !IsFile(path) || IsFile(data_file)) return std::nullopt;
+  const auto first = std::ranges::find_if(
+      kDataFileStandIns, [&](std::string_view stand_in) { return IsFile(FileOfDatabase(path, stand_in)); });
+  if (first == kDataFileStandIns.end() || *first != extension || !HasRecordsToOpen(data_file)) return std::nullopt;
+  return data_file;
 }
 
 bool IsSameDatabase(std::string_view a, std::string_view b) {
@@ -53,7 +64,7 @@ std::vector<std::string> StartupDatabases(std::span<const std::string> arguments
   std::vector<std::string> names;
   for (const std::string& argument : arguments) names.push_back(FileOfArgument(argument));
   if (arguments.empty()) names.push_back(host::AbsolutePath(ProgramSettings.startup_database));
-  std::erase_if(names, [](const std::string& name) { return !HoldsRecords(name); });
+  std::erase_if(names, [](const std::string& name) { return !HasRecordsToOpen(name); });
   return names;
 }
 

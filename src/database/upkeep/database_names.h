@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,8 +11,17 @@
 
 namespace quorvel {
 
-/// The base names of the data files in a folder: in lower case, sorted, and each once.
+/// The base names of the databases in a folder that can be opened: in lower case, sorted, and each once.
 std::vector<std::string> ListDatabases(std::string_view folder);
+
+/// The files that may be left of a database without its data file, in the order in which they stand for it: the
+/// records first, then the layout.
+inline constexpr std::array<std::string_view, 11> kDataFileStandIns = {".sav", ".ldb", ".lsv", ".ix",  ".dia", ".ini",
+                                                                       ".lix", ".ldi", ".lay", ".msg", ".lmg"};
+
+/// For a file of a database whose data file is missing, the data file that it stands for while an open can still reach
+/// the records (HasRecordsToOpen). Of the files of one database only one stands for it, so that it is listed once.
+std::optional<std::string> DataFileStoodForBy(std::string_view path);
 
 /// Whether two paths, however they are spelled, stand for one database. It need not exist yet.
 bool IsSameDatabase(std::string_view a, std::string_view b);

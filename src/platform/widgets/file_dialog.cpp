@@ -1,9 +1,12 @@
 #include "platform/widgets/file_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMimeDatabase>
 #include <QSortFilterProxyModel>
+
+#include <algorithm>
 
 #include "platform/host/file_system.h"
 #include "platform/widgets/qt_text.h"
@@ -25,51 +28,64 @@ QString TypeOf(const QString& path) {
   return type.comment().isEmpty() ? type.name() : type.comment();
 }
 
-/// Lists each stand-in under the name that it stands for, and only while no file has that name.
+bool MayStandIn(const StandIns& stand_ins, const QString& path) {
+  return std::ranges::any_of(stand_ins.extensions,
+                             [&](const QString& extension) { return path.endsWith(extension, Qt::CaseInsensitive); });
+}
+
+/// The path that a file stands for just now, if any.
+std::optional<QString> StoodFor(const StandIns& stand_ins, const QString& path) {
+  return MayStandIn(stand_ins, path) ? stand_ins.stands_for(path) : std::nullopt;
+}
+
+/// Lists each stand-in under the name that it stands for, and hides those that stand for nothing.
 class StandInModel : public QSortFilterProxyModel {
  public:
   /// Of the file system model's columns.
   static constexpr int kNameColumn = 0;
   static constexpr int kTypeColumn = 2;
 
-  StandInModel(StandIn stand_in, QObject* parent) : QSortFilterProxyModel(parent), stand_in_(std::move(stand_in)) {}
+  StandInModel(StandIns stand_ins, QObject* parent) : QSortFilterProxyModel(parent), stand_ins_(std::move(stand_ins)) {}
 
   QVariant data(const QModelIndex& index, int role) const override {
     QVariant value = QSortFilterProxyModel::data(index, role);
-    const QString path =
-        QSortFilterProxyModel::data(index.siblingAtColumn(kNameColumn), QFileSystemModel::FilePathRole).toString();
-    const std::optional<QString> stood_for = WithExtension(path, stand_in_.extension, stand_in_.stands_for);
+    const bool named = role == Qt::DisplayRole || role == Qt::EditRole || role == QFileSystemModel::FileNameRole;
+    const bool asked = role == QFileSystemModel::FilePathRole || (index.column() == kNameColumn && named) ||
+                       (index.column() == kTypeColumn && role == Qt::DisplayRole);
+    if (!asked) return value;
+    const std::optional<QString> stood_for = StoodFor(stand_ins_, PathOf(mapToSource(index)));
     if (!stood_for) return value;
     if (role == QFileSystemModel::FilePathRole) return *stood_for;
-    const bool named = role == Qt::DisplayRole || role == Qt::EditRole || role == QFileSystemModel::FileNameRole;
-    if (index.column() == kNameColumn && named) {
-      return WithExtension(value.toString(), stand_in_.extension, stand_in_.stands_for).value_or(value.toString());
-    }
-    if (index.column() == kTypeColumn && role == Qt::DisplayRole) return TypeOf(*stood_for);
-    return value;
+    if (index.column() == kTypeColumn) return TypeOf(*stood_for);
+    return stood_for->section('/', -1);
   }
 
  protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    const QString path = sourceModel()->index(row, kNameColumn, parent).data(QFileSystemModel::FilePathRole).toString();
-    const std::optional<QString> stood_for = WithExtension(path, stand_in_.extension, stand_in_.stands_for);
-    return !stood_for || !Exists(*stood_for);
+    const QString path = PathOf(sourceModel()->index(row, kNameColumn, parent));
+    return !MayStandIn(stand_ins_, path) || StoodFor(stand_ins_, path).has_value();
   }
 
  private:
-  StandIn stand_in_;
+  static QString PathOf(const QModelIndex& source) {
+    return source.siblingAtColumn(kNameColumn).data(QFileSystemModel::FilePathRole).toString();
+  }
+
+  StandIns stand_ins_;
 };
 
-/// Takes the name that a stand-in is listed under, which is the name of no file.
+/// Takes a name that a stand-in is listed under, which is the name of no file.
 class StandInDialog : public QFileDialog {
  public:
-  StandInDialog(QWidget* owner, const QString& title, const QString& folder, const QString& filters, StandIn stand_in)
-      : QFileDialog(owner, title, folder, filters), stand_in_(std::move(stand_in)) {
+  StandInDialog(QWidget* owner, const QString& title, const QString& folder, const QString& filters, StandIns stand_ins)
+      : QFileDialog(owner, title, folder, filters), stand_ins_(std::move(stand_ins)) {
     // Qt's own dialog, since only it lists files through a model of ours.
     setOption(QFileDialog::DontUseNativeDialog);
-    setProxyModel(new StandInModel(stand_in_, this));
+    setProxyModel(new StandInModel(stand_ins_, this));
     auto* files = static_cast<QFileSystemModel*>(proxyModel()->sourceModel());
-    files->setNameFilters(files->nameFilters() << "*" + stand_in_.extension);
+    QStringList patterns = files->nameFilters();
+    for (const QString& extension : stand_ins_.extensions) patterns << "*" + extension;
+    files->setNameFilters(patterns);
   }
 
   void accept() override {
@@ -84,21 +100,25 @@ class StandInDialog : public QFileDialog {
 
  private:
   bool IsStoodFor(const QString& path) const {
-    const std::optional<QString> stand_in = WithExtension(path, stand_in_.stands_for, stand_in_.extension);
-    return stand_in && !Exists(path) && Exists(*stand_in);
+    if (Exists(path)) return false;
+    const QString suffix = "." + QFileInfo(path).suffix();
+    return std::ranges::any_of(stand_ins_.extensions, [&](const QString& extension) {
+      const std::optional<QString> stand_in = WithExtension(path, suffix, extension);
+      return stand_in && Exists(*stand_in) && StoodFor(stand_ins_, *stand_in).has_value();
+    });
   }
 
-  StandIn stand_in_;
+  StandIns stand_ins_;
 };
 
 }  // namespace
 
 std::optional<std::string> ChooseExistingFile(QWidget* owner, const QString& title, std::string_view folder,
                                               const QString& filters, const QString& default_suffix,
-                                              const std::optional<StandIn>& stand_in) {
+                                              const std::optional<StandIns>& stand_ins) {
   std::unique_ptr<QFileDialog> dialog =
-      stand_in ? std::make_unique<StandInDialog>(owner, title, ToQt(folder), filters, *stand_in)
-               : std::make_unique<QFileDialog>(owner, title, ToQt(folder), filters);
+      stand_ins ? std::make_unique<StandInDialog>(owner, title, ToQt(folder), filters, *stand_ins)
+                : std::make_unique<QFileDialog>(owner, title, ToQt(folder), filters);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setDefaultSuffix(default_suffix);
   // The dialog's own Rename and Delete would act on one file of a database.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,18 +12,18 @@ class QWidget;
 
 namespace quorvel {
 
-/// A file that stands for another one of its name while that one is missing, such as the file that holds a database's
-/// records while they are being rewritten.
-struct StandIn {
-  QString extension;   ///< With its dot.
-  QString stands_for;  ///< The extension that it is listed and chosen under.
+/// Files that are listed and chosen under the name of another one, which is missing: such as the files of a database
+/// whose data file is gone while an open can still bring its records back.
+struct StandIns {
+  QStringList extensions;  ///< With their dots: those of the files that may stand in.
+  /// The path that a file stands for just now, if any.
+  std::function<std::optional<QString>(const QString& path)> stands_for;
 };
 
-/// Lets the user pick a file that exists. `filters` are Qt's name filters, with ";;" between them. With a stand-in, a
-/// file of the stand-in's extension whose namesake is missing is listed under that namesake's name, and that name is
-/// taken as if its file existed.
+/// Lets the user pick a file that exists. `filters` are Qt's name filters, with ";;" between them. With stand-ins, a
+/// file that stands for a missing one is listed under that one's name, and that name is taken as if its file existed.
 std::optional<std::string> ChooseExistingFile(QWidget* owner, const QString& title, std::string_view folder,
                                               const QString& filters, const QString& default_suffix = {},
-                                              const std::optional<StandIn>& stand_in = {});
+                                              const std::optional<StandIns>& stand_ins = {});
 
 }  // namespace quorvel

@@ -1,8 +1,10 @@
 #include "database/file_set.h"
 #include "database/reorganize_database.h"
 #include "database/templates/templates.h"
+#include "database/upkeep/database_names.h"
 #include "database/upkeep/history.h"
 #include "platform/widgets/file_dialog.h"
+#include "platform/widgets/qt_text.h"
 #include "shared/messages.h"
 #include "windows/frame/databases_window.h"
 #include "windows/frame/main_menu.h"
@@ -91,9 +93,15 @@ void TParentForm::ReorganizeDatabaseFile(std::string_view name) {
 }
 
 std::optional<std::string> TParentForm::ChooseDatabase(const QString& title) {
-  // A database whose records are only in its save file, after a rewrite was cut short, is chosen under its data
-  // file's name, and its open finishes the work.
-  return ChooseExistingFile(this, title, DataFolder, kDatabaseFilter, "dat", StandIn{".sav", ".dat"});
+  // A database whose data file is gone, while its records are in its save file or in the backup of a change that was
+  // cut short, is chosen under its data file's name, and its open finishes the work or undoes it.
+  QStringList extensions;
+  for (const std::string_view extension : kDataFileStandIns) extensions << ToQt(extension);
+  const auto stands_for = [](const QString& path) -> std::optional<QString> {
+    const std::optional<std::string> data_file = DataFileStoodForBy(FromQt(path));
+    return data_file ? std::optional(ToQt(*data_file)) : std::nullopt;
+  };
+  return ChooseExistingFile(this, title, DataFolder, kDatabaseFilter, "dat", StandIns{extensions, stands_for});
 }
 
 HasWindow TParentForm::WindowTest() const {

@@ -206,6 +206,32 @@ TEST_F(DatabaseCommands, ADatabaseWhoseRecordsAreInItsSaveFileAloneIsChosenUnder
   Choose("ReorganizeDatabase1");
 }
 
+TEST_F(DatabaseCommands, ADatabaseKeptOnlyInTheBackupOfARestoreThatStoppedIsListedAndPutBack) {
+  std::filesystem::create_directory(DataFolder + "Mine");
+  const std::string name = MakeClosedDatabase("Mine/people.dat");
+  const std::string backup = DataFolder + "TEMP0001/";
+  std::filesystem::create_directory(backup);
+  for (const char* const extension : {".dat", ".ix", ".dia", ".ini", ".lix", ".ldi", ".ldb"}) {
+    const std::string file = FileOfDatabase(name, extension);
+    if (IsFile(file)) WriteBytes(backup + "people" + extension, ReadBytes(file));
+  }
+  WriteBytes(backup + "people.job", name + "\nR");
+  std::filesystem::remove(name);
+
+  dialogs.Expect<QFileDialog>([&](QFileDialog& dialog) {
+    dialog.setDirectory(ToQt(DataFolder + "Mine"));
+    EXPECT_THAT(ListedNames(dialog), ElementsAre("people.dat"));
+    auto& view = Child<QListView>(dialog, "listView");
+    const QModelIndex people = view.model()->index(0, 0, view.rootIndex());
+    view.selectionModel()->select(people, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  boxes.ExpectQuestion(BoxType::kConfirmation, HasSubstr("Do you want to put the database back"), Answer::kYes);
+  Choose("FileOpen");
+  EXPECT_EQ(Active().DatabaseName(), name);
+  EXPECT_TRUE(IsMissing(DataFolder + "TEMP0001"));
+}
+
 TEST_F(DatabaseCommands, ANewDatabaseIsNamedBehindTheDataFolderAndOpensAtOnce) {
   dialogs.Expect<TNewDatabaseForm>([&](TNewDatabaseForm& dialog) {
     boxes.ExpectError("You must enter a valid database filename.");
