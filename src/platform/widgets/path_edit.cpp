@@ -1,5 +1,8 @@
 #include "platform/widgets/path_edit.h"
 
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 #include "platform/host/path.h"
@@ -23,50 +26,123 @@ qsizetype CommonBack(const QString& one, const QString& other, qsizetype most) {
   return length;
 }
 
-/// Carries an edit that turned the box's text `before` into `after` over to the text as it was typed. The edit ended
-/// at `cursor`. The changed part of the box is taken as typed; the rest keeps the case that it was typed in.
-QString Edited(const QString& typed, const QString& before, const QString& after, qsizetype cursor) {
+/// What an edit that turned the box's text `before` into `after` changed: the texts agree on their first `front` and
+/// last `back` characters.
+struct Change {
+  qsizetype front;
+  qsizetype back;
+};
+
+/// The change of an edit that ended at `cursor`.
+Change ChangeOf(const QString& before, const QString& after, qsizetype cursor) {
   // Typing and deleting change the text just before or after the cursor. Where a letter stands twice, as in "aA", only
   // the cursor tells which of them was typed or deleted.
   qsizetype back = after.size() - cursor;
   if (back > before.size() || !before.endsWith(after.right(back))) {
     back = CommonBack(before, after, std::min(before.size(), after.size()));
   }
-  const qsizetype front = CommonFront(before, after, std::min(before.size(), after.size()) - back);
-  return typed.left(front) + after.mid(front, after.size() - front - back) + typed.right(back);
+  return {.front = CommonFront(before, after, std::min(before.size(), after.size()) - back), .back = back};
+}
+
+/// A typed character is the text of the key being pressed; anything else put in at once, as a paste, is a step alone.
+EditHistory::Kind KindOf(const QString& inserted, const QString& key_text) {
+  if (inserted.isEmpty()) return EditHistory::Kind::kDeleting;
+  return inserted == key_text ? EditHistory::Kind::kTyping : EditHistory::Kind::kOther;
+}
+
+bool IsUndoKey(const QKeyEvent& key) { return key.matches(QKeySequence::Undo); }
+
+/// Both of the usual keys for redo, whichever the desktop names.
+bool IsRedoKey(const QKeyEvent& key) {
+  const QKeyCombination pressed = key.keyCombination();
+  return key.matches(QKeySequence::Redo) || pressed == (Qt::CTRL | Qt::Key_Y) ||
+         pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 }  // namespace
 
 PathEdit::PathEdit(std::string_view path, QWidget* parent) : QLineEdit(parent) {
   setMinimumWidth(48 * fontMetrics().averageCharWidth());
-  // The user's edits come before the box announces a new text; any other new text comes alone.
+  // The user's edits come before the box announces a new text or cursor; any other new text comes alone.
   connect(this, &QLineEdit::textEdited, this, &PathEdit::TakeEdit);
   connect(this, &QLineEdit::textChanged, this, &PathEdit::TakeText);
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this](int /*from*/, int to) { TakeMove(to); });
+  connect(this, &QLineEdit::selectionChanged, this, [this] {
+    if (!showing_ && hasSelectedText()) history_.Break();
+  });
   SetPath(path);
 }
 
 std::string PathEdit::path() const { return host::LowerCasePath(FromQt(text())); }
 
-void PathEdit::SetPath(std::string_view path) { setText(ToQt(path)); }
+void PathEdit::SetPath(std::string_view path) {
+  setText(ToQt(path));
+  history_.Clear();
+}
+
+bool PathEdit::event(QEvent* event) {
+  // Keeps the keys for undo and redo from any shortcut of the window's.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (IsUndoKey(key) || IsRedoKey(key)) {
+      event->accept();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
+void PathEdit::keyPressEvent(QKeyEvent* event) {
+  if (IsUndoKey(*event)) {
+    Undo();
+  } else if (IsRedoKey(*event)) {
+    Redo();
+  } else {
+    const QScopedValueRollback pressing(key_text_, event->text());
+    QLineEdit::keyPressEvent(event);
+  }
+}
 
 void PathEdit::TakeEdit(const QString& edited) {
-  typed_ = Edited(typed_, shown_, edited, cursorPosition());
-  Show();
+  const Change change = ChangeOf(shown_, edited, cursorPosition());
+  const QString inserted = edited.mid(change.front, edited.size() - change.front - change.back);
+  const bool removes = shown_.size() > change.front + change.back;
+  history_.Edit(KindOf(inserted, key_text_), removes && !inserted.isEmpty(), {typed_, cursor_});
+  // The changed part is taken as typed; the rest keeps the case that it was typed in.
+  typed_ = typed_.left(change.front) + inserted + typed_.right(change.back);
+  Show(cursorPosition());
 }
 
 void PathEdit::TakeText() {
-  if (text() == shown_) return;
+  if (showing_ || text() == shown_) return;
   typed_ = text();
-  Show();
+  history_.Clear();
+  Show(cursorPosition());
 }
 
-void PathEdit::Show() {
+void PathEdit::TakeMove(int to) {
+  if (showing_ || to == cursor_) return;
+  // Typing elsewhere is another step, even where the cursor comes back to where it was.
+  history_.Break();
+  cursor_ = to;
+}
+
+void PathEdit::Undo() { Restore(history_.Undo({typed_, cursorPosition()})); }
+
+void PathEdit::Redo() { Restore(history_.Redo({typed_, cursorPosition()})); }
+
+void PathEdit::Restore(const std::optional<EditHistory::State>& state) {
+  if (!state) return;
+  typed_ = state->text;
+  Show(state->cursor);
+}
+
+void PathEdit::Show(int cursor) {
+  const QScopedValueRollback showing(showing_, true);
   shown_ = Lowered(typed_);
-  if (text() == shown_) return;
-  const int cursor = cursorPosition();
-  setText(shown_);
+  if (text() != shown_) setText(shown_);
   setCursorPosition(cursor);
+  cursor_ = cursor;
 }
 
 }  // namespace quorvel
