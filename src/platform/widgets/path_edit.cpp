@@ -1,5 +1,6 @@
 #include "platform/widgets/path_edit.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -48,6 +49,15 @@ Change ChangeOf(const QString& before, const QString& after, qsizetype cursor) {
 EditHistory::Kind KindOf(const QString& inserted, const QString& key_text) {
   if (inserted.isEmpty()) return EditHistory::Kind::kDeleting;
   return inserted == key_text ? EditHistory::Kind::kTyping : EditHistory::Kind::kOther;
+}
+
+/// The item of the line edit's standard menu that shows this text, before its keys; not every Qt names its items.
+QAction* StandardItem(const QMenu& menu, const char* text) {
+  const QString wanted = QLineEdit::tr(text);
+  const QList<QAction*> items = menu.actions();
+  const auto item =
+      std::ranges::find_if(items, [&](const QAction* each) { return each->text().section('\t', 0, 0) == wanted; });
+  return item == items.end() ? nullptr : *item;
 }
 
 bool IsUndoKey(const QKeyEvent& key) { return key.matches(QKeySequence::Undo); }
@@ -101,6 +111,22 @@ void PathEdit::keyPressEvent(QKeyEvent* event) {
     const QScopedValueRollback pressing(key_text_, event->text());
     QLineEdit::keyPressEvent(event);
   }
+}
+
+void PathEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* const menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  TakeMenuItem(*menu, "&Undo", history_.CanUndo(), &PathEdit::Undo);
+  TakeMenuItem(*menu, "&Redo", history_.CanRedo(), &PathEdit::Redo);
+  menu->popup(event->globalPos());
+}
+
+void PathEdit::TakeMenuItem(QMenu& menu, const char* text, bool enabled, void (PathEdit::*does)()) {
+  QAction* const item = StandardItem(menu, text);
+  if (item == nullptr) return;
+  item->setEnabled(enabled);
+  disconnect(item, &QAction::triggered, this, nullptr);
+  connect(item, &QAction::triggered, this, does);
 }
 
 void PathEdit::TakeEdit(const QString& edited) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace quorvel {
 /// its letters back as they were typed.
 ///
 /// Showing the lower case sets the line edit's text, which forgets its undo history; so the box keeps its own history
-/// of the text as typed, and takes the keys for undo and redo.
+/// of the text as typed, and takes the keys and menu items for undo and redo.
 class PathEdit : public QLineEdit {
  public:
   explicit PathEdit(std::string_view path = {}, QWidget* parent = nullptr);
@@ -27,11 +28,14 @@ class PathEdit : public QLineEdit {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void TakeEdit(const QString& edited);
   void TakeText();
   void TakeMove(int to);
+  /// Lets the standard menu's item of this text do `does` when `enabled`, in place of what the line edit does.
+  void TakeMenuItem(QMenu& menu, const char* text, bool enabled, void (PathEdit::*does)());
   void Undo();
   void Redo();
   void Restore(const std::optional<EditHistory::State>& state);

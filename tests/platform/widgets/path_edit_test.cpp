@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <variant>
 
 #include "support/widgets/driving.h"
@@ -18,8 +21,25 @@ struct Paste {
   const char* text;
 };
 
-/// A text to type, a key to press or a paste.
-using Keys = std::variant<const char*, QKeyCombination, Paste>;
+/// An item of the box's context menu, by its text.
+struct MenuItem {
+  const char* text;
+};
+
+/// A text to type, a key to press, a paste or a menu item to choose.
+using Keys = std::variant<const char*, QKeyCombination, Paste, MenuItem>;
+
+void Choose(PathEdit& edit, const char* text) {
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, edit.rect().center(), edit.mapToGlobal(edit.rect().center()));
+  QApplication::sendEvent(&edit, &request);
+  QMenu& menu = Child<QMenu>(edit, {});
+  const QList<QAction*> items = menu.actions();
+  const auto item = std::ranges::find_if(items, [&](const QAction* each) { return each->text().startsWith(text); });
+  ASSERT_NE(item, items.end()) << text;
+  (*item)->trigger();
+  menu.close();
+  ASSERT_TRUE(WaitUntil([&] { return edit.findChild<QMenu*>() == nullptr; }));
+}
 
 void Use(PathEdit& edit, const std::vector<Keys>& keys) {
   for (const Keys& each : keys) {
@@ -27,9 +47,11 @@ void Use(PathEdit& edit, const std::vector<Keys>& keys) {
       QTest::keyClicks(&edit, QString::fromUtf8(*text));
     } else if (const QKeyCombination* key = std::get_if<QKeyCombination>(&each)) {
       QTest::keyClick(&edit, key->key(), key->keyboardModifiers());
-    } else {
-      QApplication::clipboard()->setText(QString::fromUtf8(std::get<Paste>(each).text));
+    } else if (const Paste* paste = std::get_if<Paste>(&each)) {
+      QApplication::clipboard()->setText(QString::fromUtf8(paste->text));
       QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      Choose(edit, std::get<MenuItem>(each).text);
     }
   }
 }
@@ -149,6 +171,12 @@ TEST(PathEdit, UndoTakesBackWhatWasTypedOrPastedAndRedoDoesItAgain) {
        kEnd,
        {"ab", Qt::Key_Left, Qt::Key_Right, "CD", kUndo, "X", kRedo},
        "/data/abx",
+       kEnd},
+      {"takes back and does again in the context menu",
+       "/data/",
+       kEnd,
+       {"abc", Qt::Key_Left, Qt::Key_Right, "DEF", MenuItem{"&Undo"}, MenuItem{"&Undo"}, MenuItem{"&Redo"}},
+       "/data/abc",
        kEnd},
   };
   for (const Case& each : cases) Check(each);
