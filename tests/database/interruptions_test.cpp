@@ -1,5 +1,6 @@
 // Fails, kills or cancels each operation that rewrites a database, at every point where that can happen.
 
+#include <filesystem>
 #include <set>
 
 #include "database/database_test.h"
@@ -177,6 +178,16 @@ TEST_P(InterruptionsTest, ABackupThatFailsTakesItselfBackBeforeTheDatabaseIsTouc
     DeleteDatabase(File(".dat"));
     ASSERT_FALSE(HasFailure());
   }
+
+  // So does a backup that meets a file which cannot be read.
+  WillingUser user;
+  EXPECT_NE(Run([] {
+              std::filesystem::remove(File(".ini"));
+              return std::filesystem::create_directory(File(".ini"));
+            }),
+            kDone);
+  EXPECT_TRUE(user.WasTold("Unable to open source file!")) << user.transcript;
+  EXPECT_TRUE(IsMissing(Backup()));
 }
 
 // Once the work is over, a file of its backup that cannot be deleted is a leftover and nothing more.
