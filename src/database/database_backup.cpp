@@ -204,8 +204,8 @@ bool DatabaseBackup::RestoreDatabaseFiles() {
 }
 
 bool DatabaseBackup::DeleteDatabaseBackup() {
-  // Should it fail, what is left is known for a leftover. The layout goes first all the same, for the jobs of older
-  // versions, which had no such mark: a folder without it does not look whole.
+  // Marked first, so that whatever cannot be deleted is known for a leftover. The layout still goes first, for older
+  // versions, whose jobs have no such mark: to them a folder without it does not look whole.
   if (job_) static_cast<void>(job_->MarkOver());
   const auto erase = [this](std::string_view extension) {
     return EraseFile(Copy(extension)) && EraseFile(Copy(extension).append(kPartialExtension));
