@@ -145,9 +145,12 @@ std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_vi
     ShowMessageBox("Error", "Could not create temporary directory for backup database.");
     return std::nullopt;
   }
-  if (backup->CopyFilesIn()) return backup;
-  // Nothing was changed yet: what was copied would only take the room that the next try needs.
+  const std::optional<std::string_view> failure = backup->CopyFilesIn();
+  if (!failure) return backup;
+  // Taken back before the user hears of it: nothing was changed yet, and the copies would only take the room that the
+  // next try needs.
   backup->DeleteDatabaseBackup();
+  ShowMessageBox("Error", *failure);
   return std::nullopt;
 }
 
@@ -228,17 +231,18 @@ std::string DatabaseBackup::Original(std::string_view extension) const { return 
 
 std::string DatabaseBackup::Copy(std::string_view extension) const { return CopyIn(folder_, name_, extension); }
 
-bool DatabaseBackup::CopyFilesIn() {
+std::optional<std::string_view> DatabaseBackup::CopyFilesIn() {
   const std::unique_ptr<WaitDisplay> wait = OpenWaitDisplay();
   for (const std::string_view extension : kExtensions) {
     if (IsMissing(Original(extension))) continue;
     wait->ShowLines("Backing Up File " + Original(extension), "To " + Copy(extension));
     if (const CopyResult result = CopyWhole(Original(extension), Copy(extension)); !result) {
-      return ReportCopyError(result);
+      return CopyErrorText(result.code, result.path_code);
     }
     copied_.push_back(extension);
   }
-  return CommitNames(folder_) && CommitNames(DataFolder);
+  if (host::CommitFolder(folder_) && host::CommitFolder(DataFolder)) return std::nullopt;
+  return CopyErrorText(CopyCode::kWriteFailed, PathCode::kNone);
 }
 
 bool DatabaseBackup::CopyFilesBack() {

@@ -72,7 +72,8 @@ class DatabaseBackup {
   std::string Original(std::string_view extension) const;
   std::string Copy(std::string_view extension) const;
 
-  bool CopyFilesIn();
+  /// Why not every file could be copied, in a sentence for the user.
+  std::optional<std::string_view> CopyFilesIn();
   bool CopyFilesBack();
   bool CopyFileBack(std::string_view extension);
 

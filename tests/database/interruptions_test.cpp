@@ -157,7 +157,18 @@ TEST_P(InterruptionsTest, TheUserCancels) {
   }
 }
 
-TEST_P(InterruptionsTest, ABackupThatFailsTakesItselfBackBeforeTheDatabaseIsTouched) {
+/// Notes what it was told while a backup folder was there.
+class UserWhoLooksForTheBackup : public WillingUser {
+ public:
+  void Show(BoxType type, std::string_view text) override {
+    if (!IsMissing(DataFolder + "TEMP0001")) told_beside_a_backup.emplace_back(text);
+    WillingUser::Show(type, text);
+  }
+
+  std::vector<std::string> told_beside_a_backup;
+};
+
+TEST_P(InterruptionsTest, ABackupThatFailsTakesItselfBackBeforeTheUserIsTold) {
   const auto into_copies = [](const host::Call& call) {
     return call.kind == host::CallKind::kWrite && call.path.starts_with(Backup()) && !call.path.ends_with(".job");
   };
@@ -166,10 +177,11 @@ TEST_P(InterruptionsTest, ABackupThatFailsTakesItselfBackBeforeTheDatabaseIsTouc
     SCOPED_TRACE(plan.nth);
     bool fired = false;
     {
-      WillingUser user;
+      UserWhoLooksForTheBackup user;
       const FieldChange result = RunWith(plan, fired);
       if (!fired) break;
       EXPECT_NE(result, kDone);
+      EXPECT_THAT(user.told_beside_a_backup, ::testing::IsEmpty());
     }
     EXPECT_TRUE(WithoutStations(FilesIn(DataFolder)) == WithoutStations(sound_));
     // No work was left to finish or undo, so the database may go.
@@ -180,13 +192,14 @@ TEST_P(InterruptionsTest, ABackupThatFailsTakesItselfBackBeforeTheDatabaseIsTouc
   }
 
   // So does a backup that meets a file which cannot be read.
-  WillingUser user;
+  UserWhoLooksForTheBackup user;
   EXPECT_NE(Run([] {
               std::filesystem::remove(File(".ini"));
               return std::filesystem::create_directory(File(".ini"));
             }),
             kDone);
   EXPECT_TRUE(user.WasTold("Unable to open source file!")) << user.transcript;
+  EXPECT_THAT(user.told_beside_a_backup, ::testing::IsEmpty());
   EXPECT_TRUE(IsMissing(Backup()));
 }
 
