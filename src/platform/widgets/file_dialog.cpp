@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QMimeDatabase>
 #include <QSortFilterProxyModel>
 
@@ -53,8 +54,8 @@ class StandInModel : public QSortFilterProxyModel {
     const bool asked = role == QFileSystemModel::FilePathRole || (index.column() == kNameColumn && named) ||
                        (index.column() == kTypeColumn && role == Qt::DisplayRole);
     if (!asked) return value;
-    const std::optional<QString> stood_for = StoodFor(stand_ins_, PathOf(mapToSource(index)));
-    if (!stood_for) return value;
+    const auto stood_for = stood_for_.constFind(PathOf(mapToSource(index)));
+    if (stood_for == stood_for_.cend()) return value;
     if (role == QFileSystemModel::FilePathRole) return *stood_for;
     if (index.column() == kTypeColumn) return TypeOf(*stood_for);
     return stood_for->section('/', -1);
@@ -63,7 +64,15 @@ class StandInModel : public QSortFilterProxyModel {
  protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
     const QString path = PathOf(sourceModel()->index(row, kNameColumn, parent));
-    return !MayStandIn(stand_ins_, path) || StoodFor(stand_ins_, path).has_value();
+    if (!MayStandIn(stand_ins_, path)) return true;
+    const std::optional<QString> stood_for = StoodFor(stand_ins_, path);
+    // Each row is filtered as it comes, and painted often: what it stands for is looked up on the disk only here.
+    if (stood_for) {
+      stood_for_.insert(path, *stood_for);
+    } else {
+      stood_for_.remove(path);
+    }
+    return stood_for.has_value();
   }
 
  private:
@@ -72,6 +81,7 @@ class StandInModel : public QSortFilterProxyModel {
   }
 
   StandIns stand_ins_;
+  mutable QHash<QString, QString> stood_for_;  ///< By the paths of the rows that stand in.
 };
 
 /// Takes a name that a stand-in is listed under, which is the name of no file.
