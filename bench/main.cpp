@@ -1,7 +1,8 @@
 // quorvel-bench [--records N]: the same work through our engine and database layer, and through SQLite.
 //
 // Each line gives a row's name, our microseconds per record, SQLite's, and the ratio of the two. The rows search-shared
-// and filter-shared compare a search and a filtered browse view on a network with the same on a station alone.
+// and filter-shared compare a search and a filtered browse view on a network with the same on a station alone; the rows
+// list and list-plain, a listing of a folder of databases with one read of the folder and a stat of each entry.
 
 #include <charconv>
 #include <cstdio>
@@ -67,6 +68,9 @@ void RunRows(std::size_t record_count) {
   }
   Print("search-shared", MeasureSharedSearch(folder / "address.dat", rare_word, record_count));
   Print("filter-shared", MeasureSharedFilter(folder / "", record_count));
+  const ListMeasurements list = MeasureList(folder);
+  Print("list", list.with_left_overs);
+  Print("list-plain", list.plain);
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ Measurement MeasureImport(Bench& bench);
 Measurement MeasureSearch(Bench& bench);
 Measurement MeasureExport(Bench& bench);
 
+/// A listing of a folder of 10,000 entries, against one read of the folder and one stat of each entry; microseconds
+/// an entry. In a folder that holds, beside 2,000 databases, files left of databases whose data file is gone and TEMP
+/// folders, some of which keep such a database; and in the same folder without them.
+struct ListMeasurements {
+  Measurement with_left_overs;
+  Measurement plain;
+};
+
+ListMeasurements MeasureList(const std::string& scratch);
+
 // These compare a database shared as on MS-Net with the same database alone. They need the bench's fileblocks closed,
 // and leave the engine started, with no network.
 

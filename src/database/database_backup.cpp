@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "database/backup_folders.h"
 #include "database/file_set.h"
 #include "database/settings.h"
 #include "database/upkeep/database_names.h"
@@ -19,10 +20,8 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view kSaveExtension = ".sav";
-constexpr std::string_view kLayoutExtension = ".ldb";
 /// The layout last: see IsWhole.
-constexpr std::array<std::string_view, 8> kExtensions = {".dat", kSaveExtension, ".ix",  ".dia",
-                                                         ".ini", ".lix",         ".ldi", kLayoutExtension};
+constexpr auto& kExtensions = kBackedUpExtensions;
 
 /// Of a copy that is not whole yet.
 constexpr std::string_view kPartialExtension = ".tmp";
@@ -77,37 +76,15 @@ std::vector<std::string> NamesIn(std::string_view folder) {
   return names ? std::move(*names) : std::vector<std::string>();
 }
 
-/// Whatever a link points to is no business of ours: a folder that holds one is somebody else's.
-bool HoldsLinks(std::string_view folder) {
-  return std::ranges::any_of(NamesIn(folder),
-                             [&](const std::string& name) { return host::IsLink(host::Join(folder, name)); });
+/// Whether a job that was sighted is this database's.
+bool IsJobOf(std::string_view name, const BackupSighting& sighting) {
+  return !sighting.holds_links && sighting.base_name == host::NamePart(FileOfDatabase(name, "")) &&
+         IsSameDatabase(sighting.job.database, name);
 }
 
-/// The folders of the data folder that MakeTempDirectory can have made, but for links.
-std::vector<std::string> TempFolders() {
-  std::vector<std::string> folders;
-  for (const std::string& entry : NamesIn(DataFolder)) {
-    const std::string folder = host::Join(DataFolder, entry);
-    if (IsTempDirectoryName(entry) && !host::IsLink(folder) && IsDirectory(folder)) folders.push_back(folder);
-  }
-  return folders;
-}
-
-/// The job in `folder` that names this database, as it is seen now.
-std::optional<BackupJob::Sighting> JobOf(std::string_view name, std::string_view folder) {
-  const std::string job = JobFile(name, folder);
-  if (!IsFile(job) || HoldsLinks(folder)) return std::nullopt;
-  std::optional<BackupJob::Sighting> sighting = BackupJob::Look(job);
-  if (!sighting || !IsSameDatabase(sighting->database, name)) return std::nullopt;
-  return sighting;
-}
-
-bool AnyJobOf(std::string_view name,
-              const std::function<bool(const std::string& folder, const BackupJob::Sighting&)>& wanted) {
-  return std::ranges::any_of(TempFolders(), [&](const std::string& folder) {
-    const std::optional<BackupJob::Sighting> sighting = JobOf(name, folder);
-    return sighting && wanted(folder, *sighting);
-  });
+bool AnyJobOf(std::string_view name, const std::function<bool(const BackupSighting&)>& wanted) {
+  return std::ranges::any_of(
+      SightBackups(), [&](const BackupSighting& sighting) { return IsJobOf(name, sighting) && wanted(sighting); });
 }
 
 /// What a backup that was stopped before its job said whose it is leaves: a folder that is empty, or holds nothing but
@@ -156,11 +133,11 @@ std::optional<DatabaseBackup> DatabaseBackup::BackupDatabaseFiles(std::string_vi
 
 std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
   std::vector<DatabaseBackup> stopped;
-  for (const std::string& folder : TempFolders()) {
-    RemoveIfStillborn(folder);
-    const std::optional<BackupJob::Sighting> sighting = JobOf(name, folder);
-    if (!sighting || sighting->held) continue;
-    std::optional<BackupJob> job = BackupJob::TakeOver(JobFile(name, folder));
+  for (const std::string& folder : TempFolders()) RemoveIfStillborn(folder);
+  for (const BackupSighting& sighting : SightBackups()) {
+    if (sighting.job.held || !IsJobOf(name, sighting)) continue;
+    const std::string& folder = sighting.folder;
+    std::optional<BackupJob> job = BackupJob::TakeOver(sighting.job_file);
     if (!job || !IsSameDatabase(job->database(), name)) continue;
     DatabaseBackup& backup = stopped.emplace_back(DatabaseBackup(name, folder, std::move(*job)));
     std::ranges::copy_if(kExtensions, std::back_inserter(backup.copied_),
@@ -172,18 +149,23 @@ std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
 }
 
 bool DatabaseBackup::IsAtWork(std::string_view name) {
-  return AnyJobOf(name, [](const std::string&, const BackupJob::Sighting& job) { return job.held; });
+  return AnyJobOf(name, [](const BackupSighting& sighting) { return sighting.job.held; });
 }
 
 bool DatabaseBackup::IsAtWorkElsewhere(std::string_view name) {
-  return AnyJobOf(name, [](const std::string&, const BackupJob::Sighting& job) { return job.held && !job.held_here; });
+  return AnyJobOf(name, [](const BackupSighting& sighting) { return sighting.job.held && !sighting.job.held_here; });
 }
 
 bool DatabaseBackup::HasStopped(std::string_view name) {
-  // A backup that never became whole was stopped before anything was changed.
-  return AnyJobOf(name, [&](const std::string& folder, const BackupJob::Sighting& job) {
-    return !job.held && job.stage != BackupJob::Stage::kOver && IsFile(CopyIn(folder, name, kLayoutExtension));
-  });
+  return AnyJobOf(name, &BackupSighting::ServesInterruptedWork);
+}
+
+bool DatabaseBackup::HoldsUnfinishedWork(std::string_view name) {
+  return AnyJobOf(name, &BackupSighting::ServesUnfinishedWork);
+}
+
+bool DatabaseBackup::ServesUnfinishedWork() const {
+  return job_ && quorvel::ServesUnfinishedWork(IsWhole(), job_->stage());
 }
 
 DatabaseBackup::DatabaseBackup(std::string_view name, std::string folder, BackupJob job)

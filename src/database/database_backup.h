@@ -39,6 +39,10 @@ class DatabaseBackup {
   /// Looks only: FindStopped takes such work over.
   static bool HasStopped(std::string_view name);
 
+  /// The same, for such work whether a station is at it or not: the database's records can be reached through it,
+  /// since its open either takes the work up or is told who has it.
+  static bool HoldsUnfinishedWork(std::string_view name);
+
   const std::string& folder() const { return folder_; }
 
   /// Whether the folder holds the database; else the backup was stopped before it was done, or while it was deleted.
@@ -47,8 +51,8 @@ class DatabaseBackup {
   /// Whether the database was being put back from here when the work stopped. Then only this copy counts.
   bool WasBeingRestored() const { return job_ && job_->stage() == BackupJob::Stage::kRestoring; }
 
-  /// Whether the work that needed the backup is over, and only its deletion was cut short.
-  bool IsOver() const { return job_ && job_->stage() == BackupJob::Stage::kOver; }
+  /// Whether the backup holds the database for work that has not ended. Any other may go without a question.
+  bool ServesUnfinishedWork() const;
 
   /// A sentence that names the folder, for a message after which the user may need it.
   std::string WhereItIs() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,12 +9,29 @@
 
 namespace quorvel {
 
-/// The records, the settings and the layout; then the logs and save files of a rebuild.
+/// The files of a database: the records, the settings and the layout; then the logs and save files of a rebuild. Every
+/// other list of them is made from this one.
 inline constexpr std::array<std::string_view, 11> kDatabaseExtensions = {".dat", ".ix",  ".dia", ".ini", ".ldb", ".lix",
                                                                          ".ldi", ".msg", ".sav", ".lmg", ".lsv"};
 
+inline constexpr std::string_view kDataExtension = kDatabaseExtensions[0];
+inline constexpr std::string_view kLayoutExtension = kDatabaseExtensions[4];
+
 /// Marks a database whose layout somebody is changing.
 inline constexpr std::string_view kLayoutLockExtension = ".lay";
+
+/// What a backup of the database copies, the layout last (see DatabaseBackup): all but the logs of a rebuild, and the
+/// layout's save file, which only a rebuild of the layout makes while the database is open.
+inline constexpr auto kBackedUpExtensions = [] {
+  constexpr std::array<std::string_view, 3> kLeftOut = {".msg", ".lmg", ".lsv"};
+  std::array<std::string_view, kDatabaseExtensions.size() - kLeftOut.size()> copied{};
+  auto next = copied.begin();
+  for (const std::string_view extension : kDatabaseExtensions) {
+    if (extension != kLayoutExtension && std::ranges::find(kLeftOut, extension) == kLeftOut.end()) *next++ = extension;
+  }
+  *next = kLayoutExtension;
+  return copied;
+}();
 
 /// Marks a backup folder whose work has not ended yet.
 inline constexpr std::string_view kBackupJobExtension = ".job";

@@ -121,7 +121,7 @@ class StoppedWork {
   /// question. One that this user may not delete is left for another.
   void TakeStoppedBackups() {
     backups_ = DatabaseBackup::FindStopped(name_);
-    const auto needed = [](const DatabaseBackup& backup) { return backup.IsWhole() && !backup.IsOver(); };
+    const auto needed = [](const DatabaseBackup& backup) { return backup.ServesUnfinishedWork(); };
     for (DatabaseBackup& unneeded : backups_) {
       if (!needed(unneeded) && host::MayWriteIn(unneeded.folder())) unneeded.DeleteDatabaseBackup();
     }
@@ -197,6 +197,18 @@ class StoppedWork {
   }
 
   Look PutBack() {
+    // Putting the fields back is a change of the layout, and the other stations are told so meanwhile.
+    const bool marked_here = !layout_claim_;
+    if (marked_here && !(layout_claim_ = LockFile::Create(layout_.path))) {
+      ShowMessageBox(layout_.title, layout_.refusal);
+      return Look::kRefused;
+    }
+    const Look look = AskAndPutBack();
+    if (look == Look::kRefused && marked_here && layout_claim_) std::exchange(layout_claim_, std::nullopt)->Erase();
+    return look;
+  }
+
+  Look AskAndPutBack() {
     if (AnsweredNo("Confirm", "A change to the fields of the database " + name_ +
                                   " was interrupted.  Do you want to put the database back as it was before that "
                                   "change?  Its backup is in " +
@@ -250,7 +262,7 @@ bool HasStoppedWork(std::string_view name) {
          DatabaseBackup::HasStopped(name);
 }
 
-bool HasRecordsToOpen(std::string_view name) { return HoldsRecords(name) || DatabaseBackup::HasStopped(name); }
+bool HasRecordsToOpen(std::string_view name) { return HoldsRecords(name) || DatabaseBackup::HoldsUnfinishedWork(name); }
 
 bool SettleStoppedWork(std::string_view name) {
   // Another station may be mending the same at this moment: once it is done, there is nothing left to do.

@@ -18,7 +18,8 @@ bool RefusedWhileAtWork(std::string_view name);
 bool HasStoppedWork(std::string_view name);
 
 /// Whether an open can reach the database's records: in its data file or its save file, or in the backup of a change
-/// to it that was cut short, which the open offers to put back.
+/// to it that was cut short, which the open offers to put back, or that another station is putting back just now,
+/// which the open tells of.
 bool HasRecordsToOpen(std::string_view name);
 
 /// Before a database opens or is reorganized: refuses, with the usual message, while a station is rebuilding it or

@@ -1,5 +1,7 @@
 // A station that is stopped in the middle of a change leaves its files, and the next open mends them.
 
+#include "database/stopped_work.h"
+
 #include <unistd.h>
 
 #include <csignal>
@@ -14,6 +16,7 @@
 #include "database/layout_lock.h"
 #include "database/reorganize_database.h"
 #include "database/upkeep/database_names.h"
+#include "database/upkeep/whole_database.h"
 #include "shared/files.h"
 #include "support/child_process.h"
 
@@ -23,6 +26,7 @@ namespace {
 using ::testing::AnyOf;
 using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::Optional;
@@ -413,7 +417,7 @@ TEST_F(LiveWorkTest, ADatabaseKeptOnlyInItsBackupIsOfferedAndPutBack) {
   std::filesystem::remove(File(".sav"));
   const std::vector<std::string> command_line = {"people"};
   EXPECT_THAT(StartupDatabases(command_line), ElementsAre(File(".dat")));
-  EXPECT_THAT(ListDatabases(DataFolder), ElementsAre("people"));
+  EXPECT_THAT(ListDatabases(DataFolder), ElementsAre(Field(&ListedDatabase::base_name, "people")));
 
   const Files left = TreeIn(DataFolder);
   const auto put_back = HasSubstr("Do you want to put the database back as it was before that change?");
@@ -426,11 +430,42 @@ TEST_F(LiveWorkTest, ADatabaseKeptOnlyInItsBackupIsOfferedAndPutBack) {
   EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
 }
 
+TEST_F(LiveWorkTest, AReorganizeStoppedWhileItsBackupIsCopiedLeavesTheDatabaseToBeDeletedAsUsual) {
+  ChildProcess victim([&](Channel&) {
+    // The job and the copy of the records are made, and the layout, which makes the copy whole, is not.
+    const auto copying_the_index = [](const host::Call& call) { return call.path.ends_with("TEMP0001/people.ix.tmp"); };
+    const Fault stop({.filter = copying_the_index, .kind = FaultPlan::Kind::kStop});
+    WillingUser user;
+    static_cast<void>(ReorganizeDatabase(File(".dat")));
+  });
+  ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
+  ASSERT_TRUE(IsFile(DataFolder + "TEMP0001/people.job") && IsFile(DataFolder + "TEMP0001/people.dat"));
+
+  boxes_.ExpectQuestion(BoxType::kConfirmation, "Are you sure you want to delete the database " + File(".dat") + "?",
+                        Answer::kNo);
+  DeleteDatabase(File(".dat"));
+  EXPECT_EQ(OpenAndRead(File(".dat")), sample_);
+  EXPECT_THAT(TreeIn(DataFolder), NoTraceOfWork());
+}
+
 /// Stations that share the database, on a network.
 class SharedWorkTest : public LiveWorkTest {
  protected:
   SharedWorkTest() : LiveWorkTest(NetworkType::kMicrosoft) {}
 };
+
+TEST_F(SharedWorkTest, WhileAStationAsksToPutBackADatabaseKeptOnlyInItsBackupTheOthersAreToldAndStillFindIt) {
+  KillAFieldChange();
+  std::filesystem::remove(File(".dat"));
+  std::filesystem::remove(File(".sav"));
+  WhileAnotherStationAsks([&](ChildProcess&) {
+    const std::vector<std::string> command_line = {"people"};
+    EXPECT_THAT(StartupDatabases(command_line), ElementsAre(File(".dat")));
+    EXPECT_THAT(ListDatabases(DataFolder), ElementsAre(Field(&ListedDatabase::base_name, "people")));
+    boxes_.ExpectError(std::string(kLayoutBeingModified));
+    EXPECT_FALSE(OpenAndRead(File(".dat")));
+  });
+}
 
 TEST_F(SharedWorkTest, OfTwoStationsAskedToRebuildTheIndexTheOneThatSaysYesLaterIsToldWhyItWaits) {
   std::filesystem::remove(File(".ix"));

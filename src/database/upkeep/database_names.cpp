@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <map>
 
+#include "database/backup_folders.h"
 #include "database/file_set.h"
 #include "database/settings.h"
 #include "database/stopped_work.h"
@@ -19,7 +20,38 @@
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kDataExtension = ".dat";
+/// The data file, then whatever may stand for it.
+constexpr auto kListedExtensions = [] {
+  std::array<std::string_view, kDataFileStandIns.size() + 1> extensions{kDataExtension};
+  std::ranges::copy(kDataFileStandIns, extensions.begin() + 1);
+  return extensions;
+}();
+
+constexpr std::size_t kSaveSlot =
+    std::ranges::find(kListedExtensions, std::string_view(".sav")) - kListedExtensions.begin();
+
+/// The files of one database that a folder holds, by their places in kListedExtensions.
+using FilesOfOne = std::array<const host::FolderEntry*, kListedExtensions.size()>;
+
+/// The size of the records in the backups of unfinished work of the databases in a folder, by their base names.
+using UnfinishedBackups = std::map<std::string, std::uint64_t>;
+
+/// `entries` are the folder's: the TEMP folders are in the data folder, which is most often the one listed.
+UnfinishedBackups UnfinishedBackupsOf(std::string_view folder, std::span<const host::FolderEntry> entries) {
+  UnfinishedBackups backups;
+  const host::Result<host::FileInfo> listed = host::GetInfo(folder);
+  const host::Result<host::FileInfo> data_folder = host::GetInfo(DataFolder);
+  const bool is_data_folder = listed && data_folder && listed->identity == data_folder->identity;
+  for (const BackupSighting& sighting : is_data_folder ? SightBackups(entries) : SightBackups()) {
+    const std::string& database = sighting.job.database;
+    if (!listed || sighting.holds_links || !sighting.ServesUnfinishedWork()) continue;
+    if (host::NamePart(FileOfDatabase(database, "")) != sighting.base_name) continue;
+    const host::Result<host::FileInfo> its_folder = host::GetInfo(host::FolderPart(database));
+    if (its_folder && its_folder->identity == listed->identity)
+      backups.emplace(sighting.base_name, sighting.records_size);
+  }
+  return backups;
+}
 
 std::string FileOfArgument(const std::string& argument) {
   if (argument.find('/') == std::string::npos) return BuildFileName(argument, DataFolder, kDataExtension);
@@ -28,27 +60,35 @@ std::string FileOfArgument(const std::string& argument) {
 
 }  // namespace
 
-std::vector<std::string> ListDatabases(std::string_view folder) {
-  const host::Result<std::vector<std::string>> names = host::ListFolder(folder);
-  if (!names) return {};
-  std::set<std::string> bases;
-  for (const std::string& name : *names) {
-    const std::string path = host::Join(folder, name);
-    const bool data_file = host::LowerCasePath(host::Extension(name)) == kDataExtension && IsFile(path);
-    if (data_file || DataFileStoodForBy(path)) bases.insert(host::BaseName(host::LowerCasePath(name)));
+std::vector<ListedDatabase> ListDatabases(std::string_view folder) {
+  const host::Result<std::vector<host::FolderEntry>> entries = host::ReadFolder(folder);
+  if (!entries) return {};
+  std::map<std::string, FilesOfOne> databases;
+  for (const host::FolderEntry& entry : *entries) {
+    const std::string name = host::LowerCasePath(entry.name);
+    const std::string extension = host::Extension(name);
+    const auto rank = std::ranges::find(kListedExtensions, extension);
+    if (entry.info.kind != host::FileKind::kFile || rank == kListedExtensions.end()) continue;
+    FilesOfOne& files = databases[host::BaseName(name)];
+    // In byte order, so of the names that differ in case alone the first one stays.
+    const auto slot = static_cast<std::size_t>(rank - kListedExtensions.begin());
+    if (files[slot] == nullptr) files[slot] = &entry;
   }
-  bases.erase("");
-  return {bases.begin(), bases.end()};
-}
+  databases.erase("");
+  const UnfinishedBackups backups = UnfinishedBackupsOf(folder, *entries);
 
-std::optional<std::string> DataFileStoodForBy(std::string_view path) {
-  const std::string extension = host::LowerCasePath(host::Extension(path));
-  const std::string data_file = FileOfDatabase(path, kDataExtension);
-  if (extension == kDataExtension || !IsFile(path) || IsFile(data_file)) return std::nullopt;
-  const auto first = std::ranges::find_if(
-      kDataFileStandIns, [&](std::string_view stand_in) { return IsFile(FileOfDatabase(path, stand_in)); });
-  if (first == kDataFileStandIns.end() || *first != extension || !HasRecordsToOpen(data_file)) return std::nullopt;
-  return data_file;
+  std::vector<ListedDatabase> listed;
+  for (const auto& [base_name, files] : databases) {
+    const auto shown_by = std::ranges::find_if(files, [](const host::FolderEntry* file) { return file != nullptr; });
+    const host::FolderEntry* const records = files[0] != nullptr ? files[0] : files[kSaveSlot];
+    const auto backup = backups.find(base_name);
+    if (records == nullptr && backup == backups.end()) continue;
+    listed.push_back({.base_name = base_name,
+                      .data_file = host::Join(folder, base_name + std::string(kDataExtension)),
+                      .shown_by = host::Join(folder, (*shown_by)->name),
+                      .size = records != nullptr ? records->info.size : backup->second});
+  }
+  return listed;
 }
 
 bool IsSameDatabase(std::string_view a, std::string_view b) {

@@ -1,27 +1,41 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "database/file_set.h"
+
 // Finding databases by name. A database is named by the full path of its data file.
 
 namespace quorvel {
 
-/// The base names of the databases in a folder that can be opened: in lower case, sorted, and each once.
-std::vector<std::string> ListDatabases(std::string_view folder);
+/// A database that an open can reach (HasRecordsToOpen), as a listing of its folder found it.
+struct ListedDatabase {
+  std::string base_name;  ///< In lower case.
+  std::string data_file;  ///< Its path, which names the database even while the file is missing.
+  /// The path of the one file that shows the database in the folder: its data file or, while that is missing, the first
+  /// of its other files in the order of kDataFileStandIns, of those that differ in case alone the first in byte order.
+  std::string shown_by;
+  std::uint64_t size = 0;  ///< Of its records: the data file, the save file, or the copy in the backup that holds them.
+};
 
-/// The files that may be left of a database without its data file, in the order in which they stand for it: the
-/// records first, then the layout.
-inline constexpr std::array<std::string_view, 11> kDataFileStandIns = {".sav", ".ldb", ".lsv", ".ix",  ".dia", ".ini",
-                                                                       ".lix", ".ldi", ".lay", ".msg", ".lmg"};
+/// The databases of a folder, sorted by name and each once, from one read of the folder and of the TEMP folders.
+std::vector<ListedDatabase> ListDatabases(std::string_view folder);
 
-/// For a file of a database whose data file is missing, the data file that it stands for while an open can still reach
-/// the records (HasRecordsToOpen). Of the files of one database only one stands for it, so that it is listed once.
-std::optional<std::string> DataFileStoodForBy(std::string_view path);
+/// The files that may show a database whose data file is missing: any other of its files, and the layout marker.
+inline constexpr auto kDataFileStandIns = [] {
+  std::array<std::string_view, kDatabaseExtensions.size()> stand_ins{};
+  std::ranges::copy(kDatabaseExtensions | std::views::drop(1), stand_ins.begin());
+  stand_ins.back() = kLayoutLockExtension;
+  return stand_ins;
+}();
 
 /// Whether two paths, however they are spelled, stand for one database. It need not exist yet.
 bool IsSameDatabase(std::string_view a, std::string_view b);

@@ -1,5 +1,6 @@
 #include "platform/host/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "platform/host/locks.h"
 #include "platform/host/places.h"
 #include "platform/host/posix.h"
+#include "platform/host/scope_guard.h"
 #include "platform/host/seam.h"
 
 namespace quorvel::host {
@@ -65,6 +67,26 @@ FileKind KindOf(const struct stat& info) {
   return S_ISDIR(info.st_mode) ? FileKind::kFolder : FileKind::kOther;
 }
 
+FileInfo InfoOf(const struct stat& info) {
+  return {.kind = KindOf(info),
+          .identity = {info.st_dev, info.st_ino},
+          .size = static_cast<std::uint64_t>(info.st_size),
+          .modified = internal::ModifiedTimeOf(info),
+          .permissions = info.st_mode & kOrdinaryPermissions,
+          .read_only = internal::IsReadOnly(info)};
+}
+
+/// One entry of an open folder. Only a name whose kind the folder does not tell costs a second look.
+FolderEntry EntryOf(int folder, const dirent& entry) {
+  FolderEntry result{.name = entry.d_name};
+  struct stat info {};
+  result.is_link = entry.d_type == DT_LNK ||
+                   (entry.d_type == DT_UNKNOWN && ::fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISLNK(info.st_mode));
+  if (::fstatat(folder, entry.d_name, &info, 0) == 0) result.info = InfoOf(info);
+  return result;
+}
+
 }  // namespace
 
 Result<FileInfo> GetInfo(std::string_view path) {
@@ -72,12 +94,7 @@ Result<FileInfo> GetInfo(std::string_view path) {
   const Status status = PerformOn(CallKind::kGetInfo, path,
                                   [&](const std::string& name) { return Check(::stat(name.c_str(), &info), name); });
   if (!status) return status.error();
-  return FileInfo{.kind = KindOf(info),
-                  .identity = {info.st_dev, info.st_ino},
-                  .size = static_cast<std::uint64_t>(info.st_size),
-                  .modified = internal::ModifiedTimeOf(info),
-                  .permissions = info.st_mode & kOrdinaryPermissions,
-                  .read_only = internal::IsReadOnly(info)};
+  return InfoOf(info);
 }
 
 bool IsLink(std::string_view path) {
@@ -175,6 +192,28 @@ Result<std::vector<std::string>> ListFolder(std::string_view path) {
   if (!status) return status.error();
   std::ranges::sort(names);
   return names;
+}
+
+Result<std::vector<FolderEntry>> ReadFolder(std::string_view path) {
+  std::vector<FolderEntry> entries;
+  const Status status = PerformOn(CallKind::kListFolder, path, [&](const std::string& name) {
+    Result<Descriptor> folder = Descriptor::Open(name, O_RDONLY | O_DIRECTORY);
+    if (!folder) return folder.error();
+    DIR* const stream = ::fdopendir(folder->number());
+    if (stream == nullptr) return internal::LastError(name);
+    folder->Release();  // The stream closes it.
+    const ScopeGuard close_stream([stream] { ::closedir(stream); });
+    errno = 0;
+    while (const dirent* const entry = ::readdir(stream)) {
+      const std::string_view entry_name = entry->d_name;
+      if (entry_name != "." && entry_name != "..") entries.push_back(EntryOf(::dirfd(stream), *entry));
+      errno = 0;
+    }
+    return errno == 0 ? Error::kNone : internal::LastError(name);
+  });
+  if (!status) return status.error();
+  std::ranges::sort(entries, {}, &FolderEntry::name);
+  return entries;
 }
 
 Status CommitFolder(std::string_view path) {

@@ -77,6 +77,16 @@ Status RemoveFolder(std::string_view path);
 /// The names in a folder, in byte order.
 Result<std::vector<std::string>> ListFolder(std::string_view path);
 
+/// A name in a folder, with what it leads to.
+struct FolderEntry {
+  std::string name;
+  FileInfo info;         ///< Links followed. Of kind kOther when it cannot be looked at.
+  bool is_link = false;  ///< Whatever it points to.
+};
+
+/// The entries of a folder, in byte order of their names: one read of the folder and one look at each entry.
+Result<std::vector<FolderEntry>> ReadFolder(std::string_view path);
+
 /// Forces a folder's names to disk, after files were made, renamed or deleted in it. Empty is the current folder.
 Status CommitFolder(std::string_view path);
 

@@ -52,6 +52,9 @@ class Descriptor {
   bool is_open() const { return number_ >= 0; }
   Error Close();
 
+  /// Hands the descriptor over to whatever closes it from now on.
+  int Release() { return std::exchange(number_, -1); }
+
  private:
   int number_ = -1;
 };

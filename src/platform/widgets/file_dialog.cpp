@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/host/file_system.h"
 #include "platform/widgets/qt_text.h"
@@ -16,12 +18,6 @@ namespace quorvel {
 namespace {
 
 bool Exists(const QString& path) { return static_cast<bool>(host::GetInfo(FromQt(path))); }
-
-/// `path` with another extension in the place of its own, or nothing when it does not end in `extension`.
-std::optional<QString> WithExtension(const QString& path, const QString& extension, const QString& replacement) {
-  if (!path.endsWith(extension, Qt::CaseInsensitive)) return std::nullopt;
-  return path.left(path.size() - extension.size()) + replacement;
-}
 
 /// Of a file that is named, as the file dialog tells it.
 QString TypeOf(const QString& path) {
@@ -34,45 +30,84 @@ bool MayStandIn(const StandIns& stand_ins, const QString& path) {
                              [&](const QString& extension) { return path.endsWith(extension, Qt::CaseInsensitive); });
 }
 
-/// The path that a file stands for just now, if any.
-std::optional<QString> StoodFor(const StandIns& stand_ins, const QString& path) {
-  return MayStandIn(stand_ins, path) ? stand_ins.stands_for(path) : std::nullopt;
-}
+/// The stand-ins of each folder that the dialog shows, read again only once the folder has changed.
+class StandInListings {
+ public:
+  explicit StandInListings(StandIns stand_ins) : stand_ins_(std::move(stand_ins)) {}
+
+  const StandIns& stand_ins() const { return stand_ins_; }
+
+  /// What the file stands for just now, if anything.
+  std::optional<StandIn> Find(const QString& path) {
+    if (!MayStandIn(stand_ins_, path)) return std::nullopt;
+    const QHash<QString, StandIn>& listed = Of(path.section('/', 0, -2));
+    const auto found = listed.constFind(path);
+    return found == listed.cend() ? std::nullopt : std::optional(*found);
+  }
+
+  /// Whether a file stands for this one.
+  bool IsStoodFor(const QString& path) {
+    const QHash<QString, StandIn>& listed = Of(path.section('/', 0, -2));
+    return std::ranges::any_of(listed, [&](const StandIn& stand_in) { return stand_in.stood_for == path; });
+  }
+
+ private:
+  struct Listing {
+    host::Timestamp changed;
+    QHash<QString, StandIn> stand_ins;
+  };
+
+  const QHash<QString, StandIn>& Of(const QString& folder) {
+    const host::Result<host::FileInfo> info = host::GetInfo(FromQt(folder));
+    const host::Timestamp changed = info ? info->modified : host::Timestamp();
+    auto listing = by_folder_.find(folder);
+    if (listing == by_folder_.end() || listing->changed != changed) {
+      listing = by_folder_.insert(folder, {changed, stand_ins_.list(folder)});
+    }
+    return listing->stand_ins;
+  }
+
+  StandIns stand_ins_;
+  QHash<QString, Listing> by_folder_;
+};
 
 /// Lists each stand-in under the name that it stands for, and hides those that stand for nothing.
 class StandInModel : public QSortFilterProxyModel {
  public:
   /// Of the file system model's columns.
   static constexpr int kNameColumn = 0;
+  static constexpr int kSizeColumn = 1;
   static constexpr int kTypeColumn = 2;
 
-  StandInModel(StandIns stand_ins, QObject* parent) : QSortFilterProxyModel(parent), stand_ins_(std::move(stand_ins)) {}
+  StandInModel(std::shared_ptr<StandInListings> listings, QObject* parent)
+      : QSortFilterProxyModel(parent), listings_(std::move(listings)) {}
 
   QVariant data(const QModelIndex& index, int role) const override {
     QVariant value = QSortFilterProxyModel::data(index, role);
     const bool named = role == Qt::DisplayRole || role == Qt::EditRole || role == QFileSystemModel::FileNameRole;
-    const bool asked = role == QFileSystemModel::FilePathRole || (index.column() == kNameColumn && named) ||
-                       (index.column() == kTypeColumn && role == Qt::DisplayRole);
+    const bool shown = role == Qt::DisplayRole && (index.column() == kTypeColumn || index.column() == kSizeColumn);
+    const bool asked = role == QFileSystemModel::FilePathRole || (index.column() == kNameColumn && named) || shown;
     if (!asked) return value;
-    const auto stood_for = stood_for_.constFind(PathOf(mapToSource(index)));
-    if (stood_for == stood_for_.cend()) return value;
-    if (role == QFileSystemModel::FilePathRole) return *stood_for;
-    if (index.column() == kTypeColumn) return TypeOf(*stood_for);
-    return stood_for->section('/', -1);
+    const auto stand_in = stand_ins_.constFind(PathOf(mapToSource(index)));
+    if (stand_in == stand_ins_.cend()) return value;
+    if (role == QFileSystemModel::FilePathRole) return stand_in->stood_for;
+    if (index.column() == kTypeColumn) return TypeOf(stand_in->stood_for);
+    if (index.column() == kSizeColumn) return QLocale::system().formattedDataSize(stand_in->size);
+    return stand_in->stood_for.section('/', -1);
   }
 
  protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
     const QString path = PathOf(sourceModel()->index(row, kNameColumn, parent));
-    if (!MayStandIn(stand_ins_, path)) return true;
-    const std::optional<QString> stood_for = StoodFor(stand_ins_, path);
-    // Each row is filtered as it comes, and painted often: what it stands for is looked up on the disk only here.
-    if (stood_for) {
-      stood_for_.insert(path, *stood_for);
+    if (!MayStandIn(listings_->stand_ins(), path)) return true;
+    const std::optional<StandIn> stand_in = listings_->Find(path);
+    // Each row is filtered as it comes, and painted often: what it stands for is looked up only here.
+    if (stand_in) {
+      stand_ins_.insert(path, *stand_in);
     } else {
-      stood_for_.remove(path);
+      stand_ins_.remove(path);
     }
-    return stood_for.has_value();
+    return stand_in.has_value();
   }
 
  private:
@@ -80,27 +115,27 @@ class StandInModel : public QSortFilterProxyModel {
     return source.siblingAtColumn(kNameColumn).data(QFileSystemModel::FilePathRole).toString();
   }
 
-  StandIns stand_ins_;
-  mutable QHash<QString, QString> stood_for_;  ///< By the paths of the rows that stand in.
+  std::shared_ptr<StandInListings> listings_;
+  mutable QHash<QString, StandIn> stand_ins_;  ///< By the paths of the rows that stand in.
 };
 
 /// Takes a name that a stand-in is listed under, which is the name of no file.
 class StandInDialog : public QFileDialog {
  public:
   StandInDialog(QWidget* owner, const QString& title, const QString& folder, const QString& filters, StandIns stand_ins)
-      : QFileDialog(owner, title, folder, filters), stand_ins_(std::move(stand_ins)) {
+      : QFileDialog(owner, title, folder, filters), listings_(std::make_shared<StandInListings>(std::move(stand_ins))) {
     // Qt's own dialog, since only it lists files through a model of ours.
     setOption(QFileDialog::DontUseNativeDialog);
-    setProxyModel(new StandInModel(stand_ins_, this));
+    setProxyModel(new StandInModel(listings_, this));
     auto* files = static_cast<QFileSystemModel*>(proxyModel()->sourceModel());
     QStringList patterns = files->nameFilters();
-    for (const QString& extension : stand_ins_.extensions) patterns << "*" + extension;
+    for (const QString& extension : listings_->stand_ins().extensions) patterns << "*" + extension;
     files->setNameFilters(patterns);
   }
 
   void accept() override {
     const QStringList chosen = selectedFiles();
-    if (chosen.size() == 1 && IsStoodFor(chosen.constFirst())) {
+    if (chosen.size() == 1 && !Exists(chosen.constFirst()) && listings_->IsStoodFor(chosen.constFirst())) {
       // Past the file dialog's own test, which wants the file to exist.
       QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
     } else {
@@ -109,16 +144,7 @@ class StandInDialog : public QFileDialog {
   }
 
  private:
-  bool IsStoodFor(const QString& path) const {
-    if (Exists(path)) return false;
-    const QString suffix = "." + QFileInfo(path).suffix();
-    return std::ranges::any_of(stand_ins_.extensions, [&](const QString& extension) {
-      const std::optional<QString> stand_in = WithExtension(path, suffix, extension);
-      return stand_in && Exists(*stand_in) && StoodFor(stand_ins_, *stand_in).has_value();
-    });
-  }
-
-  StandIns stand_ins_;
+  std::shared_ptr<StandInListings> listings_;
 };
 
 }  // namespace

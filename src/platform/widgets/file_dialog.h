@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,12 +13,18 @@ class QWidget;
 
 namespace quorvel {
 
+/// What a file that stands in for another is listed as.
+struct StandIn {
+  QString stood_for;  ///< The path of the missing file.
+  qint64 size = 0;    ///< Shown as the size of that file.
+};
+
 /// Files that are listed and chosen under the name of another one, which is missing: such as the files of a database
 /// whose data file is gone while an open can still bring its records back.
 struct StandIns {
   QStringList extensions;  ///< With their dots: those of the files that may stand in.
-  /// The path that a file stands for just now, if any.
-  std::function<std::optional<QString>(const QString& path)> stands_for;
+  /// Of the files in a folder, those that stand in for others just now, by their paths, from one look at the folder.
+  std::function<QHash<QString, StandIn>(const QString& folder)> list;
 };
 
 /// Lets the user pick a file that exists. `filters` are Qt's name filters, with ";;" between them. With stand-ins, a

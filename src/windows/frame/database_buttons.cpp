@@ -35,7 +35,7 @@ void DatabaseButtons::Rebuild() {
   if (held_focus) setFocus();
   qDeleteAll(std::exchange(buttons_, {}));
 
-  for (const std::string& base_name : ListDatabases(DataFolder)) AddButton(base_name);
+  for (const ListedDatabase& database : ListDatabases(DataFolder)) AddButton(database.base_name);
   PlaceButtons();
   if (!buttons_.empty()) setFocusProxy(buttons_.front());
   if (held_focus) setFocus();

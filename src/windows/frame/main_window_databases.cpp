@@ -97,11 +97,15 @@ std::optional<std::string> TParentForm::ChooseDatabase(const QString& title) {
   // cut short, is chosen under its data file's name, and its open finishes the work or undoes it.
   QStringList extensions;
   for (const std::string_view extension : kDataFileStandIns) extensions << ToQt(extension);
-  const auto stands_for = [](const QString& path) -> std::optional<QString> {
-    const std::optional<std::string> data_file = DataFileStoodForBy(FromQt(path));
-    return data_file ? std::optional(ToQt(*data_file)) : std::nullopt;
+  const auto list = [](const QString& folder) {
+    QHash<QString, StandIn> stand_ins;
+    for (const ListedDatabase& database : ListDatabases(FromQt(folder))) {
+      if (database.shown_by == database.data_file) continue;
+      stand_ins.insert(ToQt(database.shown_by), {ToQt(database.data_file), static_cast<qint64>(database.size)});
+    }
+    return stand_ins;
   };
-  return ChooseExistingFile(this, title, DataFolder, kDatabaseFilter, "dat", StandIns{extensions, stands_for});
+  return ChooseExistingFile(this, title, DataFolder, kDatabaseFilter, "dat", StandIns{extensions, list});
 }
 
 HasWindow TParentForm::WindowTest() const {

@@ -32,7 +32,9 @@ TEST_F(DatabaseNames, AFolderListsEachDataFileOnceInLowerCase) {
     WriteBytes(elsewhere / name, "");
   }
   std::filesystem::create_directory(elsewhere / "folder.dat");
-  EXPECT_THAT(ListDatabases(elsewhere.path()), ElementsAre("a.old", "apples", "moved", "zoo"));
+  std::vector<std::string> listed;
+  for (const ListedDatabase& database : ListDatabases(elsewhere.path())) listed.push_back(database.base_name);
+  EXPECT_THAT(listed, ElementsAre("a.old", "apples", "moved", "zoo"));
 }
 
 TEST_F(DatabaseNames, ADatabaseIsKnownHoweverItsPathIsSpelled) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -62,6 +63,18 @@ class DatabaseCommands : public MainWindowTest {
     popup.close();
     Child<QAction>(Active(), item).trigger();
     Settle();
+  }
+
+  /// Leaves the database only in TEMP0001, whose job names it and is marked thus, as a backup whose work was cut short.
+  static void KeepOnlyInBackup(const std::string& name, std::string_view mark = "") {
+    const std::string backup = DataFolder + "TEMP0001/";
+    std::filesystem::create_directory(backup);
+    for (const char* const extension : {".dat", ".ix", ".dia", ".ini", ".lix", ".ldi", ".ldb"}) {
+      const std::string file = FileOfDatabase(name, extension);
+      if (IsFile(file)) WriteBytes(backup + "people" + extension, ReadBytes(file));
+    }
+    WriteBytes(backup + "people.job", name + "\n" + std::string(mark));
+    std::filesystem::remove(name);
   }
 
   static void FillIn(TNewDatabaseForm& dialog, const QString& name, const QString& layout) {
@@ -209,14 +222,7 @@ TEST_F(DatabaseCommands, ADatabaseWhoseRecordsAreInItsSaveFileAloneIsChosenUnder
 TEST_F(DatabaseCommands, ADatabaseKeptOnlyInTheBackupOfARestoreThatStoppedIsListedAndPutBack) {
   std::filesystem::create_directory(DataFolder + "Mine");
   const std::string name = MakeClosedDatabase("Mine/people.dat");
-  const std::string backup = DataFolder + "TEMP0001/";
-  std::filesystem::create_directory(backup);
-  for (const char* const extension : {".dat", ".ix", ".dia", ".ini", ".lix", ".ldi", ".ldb"}) {
-    const std::string file = FileOfDatabase(name, extension);
-    if (IsFile(file)) WriteBytes(backup + "people" + extension, ReadBytes(file));
-  }
-  WriteBytes(backup + "people.job", name + "\nR");
-  std::filesystem::remove(name);
+  KeepOnlyInBackup(name, "R");
 
   dialogs.Expect<QFileDialog>([&](QFileDialog& dialog) {
     dialog.setDirectory(ToQt(DataFolder + "Mine"));
@@ -230,6 +236,30 @@ TEST_F(DatabaseCommands, ADatabaseKeptOnlyInTheBackupOfARestoreThatStoppedIsList
   Choose("FileOpen");
   EXPECT_EQ(Active().DatabaseName(), name);
   EXPECT_TRUE(IsMissing(DataFolder + "TEMP0001"));
+}
+
+TEST_F(DatabaseCommands, ADatabaseKeptOnlyInItsBackupIsListedOnceWithTheSizeOfItsRecords) {
+  const std::string name = MakeClosedDatabase("people.dat");
+  MakeClosedDatabase("other.dat");
+  const auto records_size = static_cast<qint64>(std::filesystem::file_size(name));
+  KeepOnlyInBackup(name);
+  // Beside it: its layout once more in capitals, and what is left of databases whose records are gone.
+  WriteBytes(DataFolder + "PEOPLE.LDB", ReadBytes(FileOfDatabase(name, ".ldb")));
+  for (const char* const left : {"gone.ini", "gone.ix", "lost.msg", "LOST.LDB"}) WriteBytes(DataFolder + left, "");
+
+  Click(frame, "RefreshButton");
+  EXPECT_THAT(ButtonCaptions(), ElementsAre("Other", "People"));
+  dialogs.Expect<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_THAT(ListedNames(dialog), ElementsAre("TEMP0001", "other.dat", "people.dat"));
+    const auto& view = Child<QListView>(dialog, "listView");
+    for (int row = 0; row < 3; ++row) {
+      const QModelIndex index = view.model()->index(row, 0, view.rootIndex());
+      if (index.data().toString() != "people.dat") continue;
+      EXPECT_EQ(index.siblingAtColumn(1).data().toString(), QLocale::system().formattedDataSize(records_size));
+    }
+    dialog.reject();
+  });
+  Choose("FileOpen");
 }
 
 TEST_F(DatabaseCommands, ANewDatabaseIsNamedBehindTheDataFolderAndOpensAtOnce) {
