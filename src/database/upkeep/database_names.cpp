@@ -42,13 +42,16 @@ UnfinishedBackups UnfinishedBackupsOf(std::string_view folder, std::span<const h
   const host::Result<host::FileInfo> listed = host::GetInfo(folder);
   const host::Result<host::FileInfo> data_folder = host::GetInfo(DataFolder);
   const bool is_data_folder = listed && data_folder && listed->identity == data_folder->identity;
+  if (!listed) return backups;
   for (const BackupSighting& sighting : is_data_folder ? SightBackups(entries) : SightBackups()) {
     const std::string& database = sighting.job.database;
-    if (!listed || sighting.holds_links || !sighting.ServesUnfinishedWork()) continue;
-    if (host::NamePart(FileOfDatabase(database, "")) != sighting.base_name) continue;
+    const bool named_alike = host::NamePart(FileOfDatabase(database, "")) == sighting.base_name;
+    if (sighting.holds_links || !sighting.ServesUnfinishedWork() || !named_alike) continue;
+    // Only the folders that the jobs name are looked at.
     const host::Result<host::FileInfo> its_folder = host::GetInfo(host::FolderPart(database));
-    if (its_folder && its_folder->identity == listed->identity)
+    if (its_folder && its_folder->identity == listed->identity) {
       backups.emplace(sighting.base_name, sighting.records_size);
+    }
   }
   return backups;
 }

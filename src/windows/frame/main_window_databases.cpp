@@ -3,6 +3,7 @@
 #include "database/templates/templates.h"
 #include "database/upkeep/database_names.h"
 #include "database/upkeep/history.h"
+#include "platform/host/path.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/qt_text.h"
 #include "shared/messages.h"
@@ -100,7 +101,7 @@ std::optional<std::string> TParentForm::ChooseDatabase(const QString& title) {
   const auto list = [](const QString& folder) {
     QHash<QString, StandIn> stand_ins;
     for (const ListedDatabase& database : ListDatabases(FromQt(folder))) {
-      if (database.shown_by == database.data_file) continue;
+      if (host::LowerCasePath(database.shown_by) == database.data_file) continue;  // Shown by its data file.
       stand_ins.insert(ToQt(database.shown_by), {ToQt(database.data_file), static_cast<qint64>(database.size)});
     }
     return stand_ins;
