@@ -121,6 +121,26 @@ TEST_F(FileTest, RenameNeverReplaces) {
   EXPECT_THAT(*ListFolder(folder_.path()), ElementsAre("TAKEN.DAT", "free.dat"));
 }
 
+TEST_F(FileTest, AFolderIsReadWithWhatEachNameLeadsTo) {
+  WriteBytes(folder_ / "b.dat", "four");
+  ::mkdir((folder_ / "TEMP0001").c_str(), 0700);
+  ASSERT_EQ(::symlink("b.dat", (folder_ / "a link").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere", (folder_ / "dangling").c_str()), 0);
+
+  const Result<std::vector<FolderEntry>> entries = ReadFolder(folder_.path());
+  ASSERT_TRUE(entries);
+  const auto seen = [](const FolderEntry& entry) {
+    return std::tuple(entry.name, entry.info.kind, entry.info.size, entry.is_link);
+  };
+  std::vector<std::tuple<std::string, FileKind, std::uint64_t, bool>> found;
+  std::ranges::transform(*entries, std::back_inserter(found), seen);
+  EXPECT_THAT(found, ElementsAre(std::tuple("TEMP0001", FileKind::kFolder, (*entries)[0].info.size, false),
+                                 std::tuple("a link", FileKind::kFile, 4U, true),
+                                 std::tuple("b.dat", FileKind::kFile, 4U, false),
+                                 std::tuple("dangling", FileKind::kOther, 0U, true)));
+  EXPECT_EQ(ReadFolder(folder_ / "missing").error(), Error::kFileNotFound);
+}
+
 TEST_F(FileTest, SeamTearsAWriteAndStopsTheProcess) {
   test::ChildProcess writer([&](test::Channel&) {
     const test::Fault fault({2, test::CallsOf({CallKind::kWrite}), FaultPlan::Kind::kStop, Error::kNone, true});
