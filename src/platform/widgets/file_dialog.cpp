@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/host/file_system.h"
+#include "platform/widgets/file_dialog_columns.h"
 #include "platform/widgets/qt_text.h"
 
 namespace quorvel {
@@ -133,6 +134,7 @@ std::optional<std::string> ChooseExistingFile(QWidget* owner, const QString& tit
   dialog->setDefaultSuffix(default_suffix);
   // The dialog's own Rename and Delete would act on one file of a database.
   dialog->setOption(QFileDialog::ReadOnly);
+  ShowColumnsWhole(*dialog);
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   return FromQt(dialog->selectedFiles().constFirst());
 }
