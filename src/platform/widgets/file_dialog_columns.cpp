@@ -44,7 +44,7 @@ int ColumnWidth(const QTreeView& view, const QStringList& texts) {
   return widest + 2 * margin;
 }
 
-/// Widens once the dialog is laid out at the size that it opens with, just before it is on the screen.
+/// Widens once the dialog is laid out at the size that it opens with, just before it places itself on the screen.
 class ColumnWidener : public QObject {
  public:
   explicit ColumnWidener(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) { dialog.installEventFilter(this); }
@@ -76,11 +76,8 @@ class ColumnWidener : public QObject {
       splitter->setStretchFactor(0, 0);
       splitter->setStretchFactor(1, 1);
     }
-    const int width = dialog_.width();
+    // The dialog places itself after this, at the size that it has then.
     ResizeWithinScreen(dialog_, dialog_.size() + QSize(missing, 0));
-    // It grows from its middle, as it was placed.
-    dialog_.move(dialog_.frameGeometry().topLeft() - QPoint((dialog_.width() - width) / 2, 0));
-    MoveInsideScreen(dialog_);
 
     // On a small screen the names give way, down to the longest name of a database.
     const int name_needs = ColumnWidth(*view, {"MMMMMMMM.MMM"}) + view->iconSize().width();
