@@ -64,3 +64,13 @@ function(quorvel_add_tests name)
   string(REGEX REPLACE "/.*" "" label ${folder})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${label})
 endfunction()
+
+# Runs the tests of `target` that match `filter` once more, as `screen`.TEST, on the offscreen screen that
+# tests/support/widgets/screens/`screen`.json describes.
+function(quorvel_add_screen_variant target screen filter)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" label ${folder})
+  set(config ${PROJECT_SOURCE_DIR}/tests/support/widgets/screens/${screen}.json)
+  gtest_discover_tests(${target} TEST_PREFIX ${screen}. TEST_FILTER ${filter} DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${label} ENVIRONMENT QT_QPA_PLATFORM=offscreen:configfile=${config})
+endfunction()

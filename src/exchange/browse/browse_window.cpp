@@ -63,7 +63,8 @@ QWidget* MakeStatusBar() {
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     row->addWidget(label);
   }
-  bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // Never narrower than its hints, which would lose their ends.
+  bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return bar;
 }
 

@@ -6,6 +6,7 @@
 
 #include "database/field_defaults.h"
 #include "database/settings.h"
+#include "platform/widgets/window_size.h"
 
 namespace quorvel {
 
@@ -16,7 +17,10 @@ void RestoreWindowPlace(QWidget& window, const TDatIniRecord& settings) {
   // Without its title bar on some screen the window could not even be moved.
   const QScreen* const screen = QGuiApplication::screenAt({place.center().x(), place.top()});
   const bool fits = screen && place.width() <= screen->size().width() && place.height() <= screen->size().height();
-  window.setGeometry(fits ? place : window.screen()->geometry().marginsRemoved(kAround));
+  const QRect chosen = fits ? place : window.screen()->geometry().marginsRemoved(kAround);
+  // Its contents may ask for more room than the place gives, and move it off the screen.
+  window.setGeometry(chosen);
+  MoveInsideScreenWhenShown(window);
   if (settings.browser_window_state == WindowState::kMaximized) window.setWindowState(Qt::WindowMaximized);
 }
 

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -20,6 +19,7 @@
 #include "fields/select_field_dialog.h"
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/help.h"
+#include "platform/widgets/window_size.h"
 #include "shared/messages.h"
 #include "shared/widgets/backdrop.h"
 #include "shared/widgets/bars.h"
@@ -37,7 +37,7 @@ TPrintLayoutForm::TPrintLayoutForm(QWidget* owner, TDatabaseFile& database, std:
   setWindowTitle("Custom Print Layout (" + ReportTitle(database) + ")");
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   SetHelpContext(*this, HelpContext::kPrint);
-  resize(kWindowSize.boundedTo(screen()->availableSize() * 0.9));
+  ResizeWithinScreen(*this, kWindowSize);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins({});

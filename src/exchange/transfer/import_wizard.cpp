@@ -15,6 +15,7 @@
 #include "platform/widgets/icons.h"
 #include "platform/widgets/meter.h"
 #include "platform/widgets/qt_text.h"
+#include "platform/widgets/window_size.h"
 #include "shared/messages.h"
 #include "shared/string_helpers.h"
 
@@ -47,7 +48,7 @@ TImportForm::TImportForm(QWidget* owner, TDatabaseFile& database)
   AddButtons();
   connect(file_page_, &ImportFilePage::FileDoubleClicked, this, &TImportForm::NextButtonClick);
   ShowPage(kFirstPage);
-  resize(600, 430);
+  ResizeWithinScreen(*this, {600, 430});
 }
 
 void TImportForm::AddPage(const char* name, const QString& instructions, QWidget* body) {

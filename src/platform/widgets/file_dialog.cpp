@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/host/file_system.h"
+#include "platform/widgets/file_dialog_columns.h"
 #include "platform/widgets/qt_text.h"
 
 namespace quorvel {
@@ -159,6 +160,7 @@ std::optional<std::string> ChooseExistingFile(QWidget* owner, const QString& tit
   dialog->setDefaultSuffix(default_suffix);
   // The dialog's own Rename and Delete would act on one file of a database.
   dialog->setOption(QFileDialog::ReadOnly);
+  ShowColumnsWhole(*dialog);
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   return FromQt(dialog->selectedFiles().constFirst());
 }

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quorvel {
 namespace {
 
@@ -30,6 +32,12 @@ QRect TabSet::TabRect(QChar caption) const {
   const int index = static_cast<int>(captions_.indexOf(caption));
   const int row_width = std::min(width(), count * kWidestTab);
   return {QPoint(index * row_width / count, 0), QPoint((index + 1) * row_width / count - 1, height() - 2)};
+}
+
+QSize TabSet::minimumSizeHint() const {
+  int widest = 0;
+  for (const QChar caption : captions_) widest = std::max(widest, fontMetrics().horizontalAdvance(caption));
+  return {static_cast<int>(captions_.size()) * widest, kHeight};
 }
 
 void TabSet::paintEvent(QPaintEvent* /*event*/) {

@@ -5,7 +5,8 @@
 namespace quorvel {
 
 /// A row of small tabs that hang from the control above it, one for each character of `captions`. They share the
-/// width, so none is ever out of sight. A click selects nothing by itself: the owner decides.
+/// width, so none is ever out of sight, and ask for enough of it to show each character whole. A click selects nothing
+/// by itself: the owner decides.
 class TabSet : public QWidget {
   Q_OBJECT
 
@@ -18,6 +19,9 @@ class TabSet : public QWidget {
   void Select(QChar caption);
 
   QRect TabRect(QChar caption) const;
+
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override { return minimumSizeHint(); }
 
  signals:
   void Clicked(QChar caption);

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "platform/widgets/caption_style.h"
 #include "platform/widgets/help.h"
 #include "platform/widgets/icons.h"
 
@@ -22,6 +23,7 @@ bool IsHelpKey(const QEvent& event) {
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv) {
   setApplicationName(title);
   setWindowIcon(Icon("quorvel"));
+  UseCaptionStyle();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

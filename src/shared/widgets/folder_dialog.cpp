@@ -5,6 +5,7 @@
 #include "platform/widgets/elided_label.h"
 #include "platform/widgets/folder_list.h"
 #include "platform/widgets/qt_text.h"
+#include "platform/widgets/window_size.h"
 
 namespace quorvel {
 
@@ -26,7 +27,7 @@ TvdBrowseDirForm::TvdBrowseDirForm(QWidget* owner, HelpContext help_context)
   AddCancelButton();
   AddHelpButton();
   folders_->setFocus();
-  resize(460, 360);
+  ResizeWithinScreen(*this, {460, 360});
 }
 
 void TvdBrowseDirForm::SetFolder(std::string_view folder) { folders_->SetFolder(folder); }

@@ -11,6 +11,7 @@
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/elided_label.h"
 #include "platform/widgets/help.h"
+#include "platform/widgets/window_size.h"
 #include "shared/messages.h"
 #include "shared/widgets/about_box.h"
 #include "windows/frame/databases_window.h"
@@ -26,7 +27,7 @@ namespace quorvel {
 TParentForm::TParentForm()
     : workspace_(new Workspace), databases_(new TQuorvelDatabasesForm(*this)), status_line_(new ElidedLabel) {
   setWindowTitle(kProgramName);
-  resize(screen()->availableSize() * 0.9);
+  ResizeWithinScreen(*this, screen()->availableSize());
   setCentralWidget(workspace_);
   MakeStatusBar();
   menu_ = Named("MainMenu1", new MainMenu(*this));

@@ -12,6 +12,7 @@
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/path_edit.h"
 #include "platform/widgets/qt_text.h"
+#include "platform/widgets/window_size.h"
 #include "shared/messages.h"
 #include "windows/frame/program_texts.h"
 
@@ -39,7 +40,7 @@ TRenameForm::TRenameForm(QWidget* owner, HasWindow has_window)
   close_ = AddButton("CloseButton", "&Close", "ok");
   close_->hide();
   connect(close_, &QPushButton::clicked, this, [this] { Dialog::accept(); });
-  resize(720, 400);
+  ResizeWithinScreen(*this, {720, 400});
 }
 
 QLayout* TRenameForm::MakeNameFields() {

@@ -128,7 +128,7 @@ TEST_F(BrowseWindowTest, ColumnOrderWidthsAndPlaceAreRemembered) {
   Click(*window, "ColumnOrderButton");
   EXPECT_EQ(CurrentCell(2), "Adams");
   browser().header().resizeSection(1, 133);
-  const QRect place(70, 90, 500, 480);
+  const QRect place(70, 90, 640, 480);
   window->setGeometry(place);
   window->close();
 

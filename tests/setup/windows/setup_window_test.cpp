@@ -12,7 +12,9 @@
 #include "setup/windows/overwrite_dialog.h"
 #include "setup/windows/tile.h"
 #include "support/faults.h"
+#include "support/widgets/drawn_texts.h"
 #include "support/widgets/driving.h"
+#include "support/widgets/screen_fit.h"
 
 namespace quorvel {
 namespace {
@@ -175,6 +177,22 @@ TEST_F(SetupWindowTest, ADifferingSharedFileIsShownBesideTheNewOne) {
   });
   InstallToTheEnd();
   EXPECT_THAT(system_.Names(), ElementsAre("GRID.DLL", "GRID.RW1"));
+}
+
+TEST_F(SetupWindowTest, EveryWindowShowsItsTextsWholeInsideTheScreen) {
+  TDisclaimerForm disclaimer(&window_, "Quorvel");
+  TPathsDialog paths(&window_, "/media/setup", "/opt/quorvel");
+  TWinDirDialog shared_folders(&window_);
+  TOverwriteForm overwrite(&window_, {}, {});
+  TCompressionStatusForm extraction(&window_);
+  for (QWidget* const window :
+       std::initializer_list<QWidget*>{&window_, &disclaimer, &paths, &shared_folders, &overwrite, &extraction}) {
+    window->show();
+    ASSERT_TRUE(test::WaitUntil([&] { return window->isVisible(); }));
+    EXPECT_THAT(test::CutTexts(*window), ::testing::IsEmpty()) << window->windowTitle().toStdString();
+    EXPECT_THAT(test::WhyNotOnScreen(*window), ::testing::IsEmpty());
+    if (window != &window_) window->hide();
+  }
 }
 
 TEST(OverwriteDialogTest, EachWayOutGivesItsChoice) {

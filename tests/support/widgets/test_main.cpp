@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <QFont>
+#include <QSettings>
 
 #include <iostream>
 
 #include "shared/widgets/application.h"
+#include "support/temp_folder.h"
 
 // Memory that the font and platform libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus\nleak:libcups\n"; }
@@ -19,9 +21,13 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A test may ask for offscreen screens of its own, with "offscreen:configfile=...".
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(PrintUnlessNoise);
   const quorvel::Application application(argc, argv, "Quorvel Tests");
+  // Qt's own dialogs keep what they were left with, such as the widths of a file list's columns: not for the next test.
+  const quorvel::test::TempFolder qt_settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(qt_settings.path()));
   // The same text widths on every machine.
   QApplication::setFont(QFont("Liberation Sans", 9));
   return RUN_ALL_TESTS();

@@ -9,6 +9,7 @@
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/qt_text.h"
+#include "platform/widgets/window_size.h"
 
 namespace quorvel {
 namespace {
@@ -63,7 +64,7 @@ HelpWindow::HelpWindow(HelpFile file) : file_(std::move(file)), browser_(Named("
     Loosen(*browser_->document());
     setWindowTitle(browser_->document()->begin().text() + " - Quorvel Help");
   });
-  resize(720, 620);
+  ResizeWithinScreen(*this, {720, 620});
 }
 
 void HelpWindow::AddToolBar() {

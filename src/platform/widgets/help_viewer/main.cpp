@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "platform/text/numbers.h"
+#include "platform/widgets/caption_style.h"
 #include "platform/widgets/help_viewer/help_window.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/qt_text.h"
@@ -53,5 +54,6 @@ int Run(const QStringList& arguments) {
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   QApplication::setWindowIcon(quorvel::Icon("quorvel"));
+  quorvel::UseCaptionStyle();
   return quorvel::Run(QApplication::arguments());
 }

@@ -7,9 +7,10 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
+
+#include "platform/widgets/window_size.h"
 
 namespace quorvel {
 namespace {
@@ -38,7 +39,7 @@ PreviewWindow::PreviewWindow(QWidget* owner, const QPageLayout& layout, std::vec
   AddHelpButton();
   view_->findChild<QAbstractScrollArea*>()->setFocus();
   setWindowFlag(Qt::WindowMaximizeButtonHint);
-  resize(kWindowSize.boundedTo(screen()->availableSize() * 0.9));
+  ResizeWithinScreen(*this, kWindowSize);
 }
 
 PreviewWindow::~PreviewWindow() = default;

@@ -9,7 +9,9 @@
 #include "platform/widgets/help_viewer/help_window.h"
 #include "platform/widgets/qt_text.h"
 #include "support/widgets/desktop.h"
+#include "support/widgets/drawn_texts.h"
 #include "support/widgets/driving.h"
+#include "support/widgets/screen_fit.h"
 
 namespace quorvel {
 namespace {
@@ -51,6 +53,14 @@ TEST(HelpWindowTest, FollowsLinksToItsOwnPagesOnly) {
   EXPECT_EQ(window.windowTitle(), "Browsing - Quorvel Help");
   test::Child<QAction>(window, "Back").trigger();
   EXPECT_EQ(window.windowTitle(), "Sorting - Quorvel Help");
+}
+
+TEST(HelpWindowTest, OpensInsideTheScreenWithItsTextsWhole) {
+  HelpWindow window(BuiltHelp());
+  window.ShowTopic(0);
+  ASSERT_TRUE(test::WaitUntil([&] { return window.isVisible(); }));
+  EXPECT_THAT(test::CutTexts(window), ::testing::IsEmpty());
+  EXPECT_THAT(test::WhyNotOnScreen(window), ::testing::IsEmpty());
 }
 
 TEST(HelpViewerTest, TheRealProgramFollowsItsInputAndEndsWithIt) {
