@@ -77,6 +77,8 @@ void Desktop::Type(const QString& text) { Xdotool({"type", "--", text}); }
 
 QString Desktop::Clipboard() { return Run("xclip", {"-out", "-selection", "clipboard"}); }
 
+QString Desktop::Selected() { return Run("xclip", {"-out", "-selection", "primary"}); }
+
 QString Desktop::Xdotool(const QStringList& arguments) { return Run("xdotool", arguments).trimmed(); }
 
 QString Desktop::Run(const QString& program, const QStringList& arguments) {

@@ -33,6 +33,8 @@ class Desktop {
 
   /// The text that the clipboard holds, if any.
   QString Clipboard();
+  /// The text that the middle button would paste: the primary selection.
+  QString Selected();
 
   /// Runs xdotool and returns what it printed.
   QString Xdotool(const QStringList& arguments);

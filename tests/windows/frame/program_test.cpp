@@ -1,5 +1,7 @@
 // The real program, on a display of its own.
 
+#include <filesystem>
+
 #include "windows/frame/program_fixture.h"
 
 namespace quorvel::test {
@@ -29,6 +31,29 @@ TEST_F(Program, ANewUserMakesADatabaseAndSavesARecordWithTheKeyboardAlone) {
   EXPECT_THAT(AllRows(*database),
               ElementsAre(Row{"Ada Byron", "12 St James Square", "", "London", "UK", "", "", "", ""}));
   EXPECT_THAT(TQuorvelIniRecord::Create().history_list, ElementsAre(DataFolder + "friends.dat"));
+}
+
+TEST_F(Program, NewDatabaseMakesItsFilesInTheFolderThatItsNameShowsWhenTypedOver) {
+  // Two folders that differ in case alone, so that a capital typed and then typed over would choose the other.
+  std::filesystem::create_directory(DataFolder + "Base");
+  std::filesystem::create_directory(DataFolder + "base");
+  Start();
+  WaitForChild("Quorvel Databases");
+  desktop.Press({"alt+f", "n"});
+  desktop.WaitForActiveWindow("New Database");
+  desktop.Type("Base");
+  desktop.Press({"shift+Left", "shift+Left", "shift+Left", "shift+Left"});
+  // The middle button would paste what the box shows.
+  EXPECT_TRUE(WaitUntil([&] { return desktop.Selected() == "base"; })) << desktop.Selected().toStdString();
+  desktop.Type("base/x\t\t");
+  desktop.Press({"Down", "Return"});
+  WaitForChild("x.dat");
+  EXPECT_TRUE(std::filesystem::exists(DataFolder + "base/x.dat"));
+  EXPECT_FALSE(std::filesystem::exists(DataFolder + "Base/x.dat"));
+  desktop.Press({"alt+f", "x"});
+  desktop.WaitForActiveWindow("Confirm");
+  desktop.Press({"Return"});
+  ExpectCleanEnd();
 }
 
 TEST_F(Program, EmergencyExitAsksNoWindowAndKeepsWhatWasSaved) {
