@@ -74,6 +74,12 @@ class EveryWindow : public RecordWindowTest, public ::testing::WithParamInterfac
     Choose(command);
   }
 
+  /// The same for a command of the record window, with the database open.
+  void LookAtRecordCommand(const QString& command, const Look& look, const std::vector<QString>& buttons = {}) {
+    Open();
+    LookAtCommand(command, look, buttons);
+  }
+
   /// Looks at a dialog of its own making, shown as the program shows it.
   static void LookAtShown(QWidget& window, const Look& look) {
     window.show();
@@ -119,16 +125,8 @@ const WindowCase kWindows[] = {
     {"Preferences", [](EveryWindow& test, const Look& look) { test.LookAtCommand("Preferences1", look); }},
     {"About", [](EveryWindow& test, const Look& look) { test.LookAtCommand("HelpAboutItem", look); }},
     {"QuickTips", [](EveryWindow& test, const Look& look) { test.LookAtCommand("QuickTips1", look); }},
-    {"Sort",
-     [](EveryWindow& test, const Look& look) {
-       test.Open();
-       test.LookAtCommand("Sort1", look);
-     }},
-    {"Search",
-     [](EveryWindow& test, const Look& look) {
-       test.Open();
-       test.LookAtCommand("Search1", look);
-     }},
+    {"Sort", [](EveryWindow& test, const Look& look) { test.LookAtRecordCommand("Sort1", look); }},
+    {"Search", [](EveryWindow& test, const Look& look) { test.LookAtRecordCommand("Search1", look); }},
     {"PrintAndItsWindows",
      [](EveryWindow& test, const Look& look) {
        test.Open();
@@ -143,11 +141,7 @@ const WindowCase kWindows[] = {
        });
        test.Choose("Print1");
      }},
-    {"PrintSetup",
-     [](EveryWindow& test, const Look& look) {
-       test.Open();
-       test.LookAtCommand("PrintSetup1", look);
-     }},
+    {"PrintSetup", [](EveryWindow& test, const Look& look) { test.LookAtRecordCommand("PrintSetup1", look); }},
     {"ImportWizardPages",
      [](EveryWindow& test, const Look& look) {
        WriteBytes(DataFolder + "new.txt", "Young\n");
@@ -165,21 +159,10 @@ const WindowCase kWindows[] = {
        });
        test.Choose("Import1");
      }},
-    {"Export",
-     [](EveryWindow& test, const Look& look) {
-       test.Open();
-       test.LookAtCommand("Export1", look);
-     }},
+    {"Export", [](EveryWindow& test, const Look& look) { test.LookAtRecordCommand("Export1", look); }},
     {"DatabaseOptions",
-     [](EveryWindow& test, const Look& look) {
-       test.Open();
-       test.LookAtCommand("DatabaseOptions1", look);
-     }},
-    {"TabOrder",
-     [](EveryWindow& test, const Look& look) {
-       test.Open();
-       test.LookAtCommand("TabOrder1", look);
-     }},
+     [](EveryWindow& test, const Look& look) { test.LookAtRecordCommand("DatabaseOptions1", look); }},
+    {"TabOrder", [](EveryWindow& test, const Look& look) { test.LookAtRecordCommand("TabOrder1", look); }},
     {"Calendar",
      [](EveryWindow& test, const Look& look) {
        test.Open();
@@ -187,10 +170,7 @@ const WindowCase kWindows[] = {
        Click(test.window(), "CalendarButton");
      }},
     {"Browse",
-     [](EveryWindow& test, const Look& look) {
-       test.Open();
-       test.LookAtCommand("Browse1", look, {"ColumnOrderButton"});
-     }},
+     [](EveryWindow& test, const Look& look) { test.LookAtRecordCommand("Browse1", look, {"ColumnOrderButton"}); }},
     {"FieldPropertiesAndPicker",
      [](EveryWindow& test, const Look& look) {
        test.EnterLayoutMode();
