@@ -2,7 +2,9 @@
 //
 // Each line gives a row's name, our microseconds per record, SQLite's, and the ratio of the two. The rows search-shared
 // and filter-shared compare a search and a filtered browse view on a network with the same on a station alone; the rows
-// list and list-plain, a listing of a folder of databases with one read of the folder and a stat of each entry.
+// list and list-plain, a listing of a folder of databases with one read of the folder and a stat of each entry. The row
+// preview compares the time to the first page of a preview of every record with that of printing them to a PDF file,
+// and the line preview-peak after it the most memory that each held, in megabytes.
 
 #include <charconv>
 #include <cstdio>
@@ -44,11 +46,12 @@ std::optional<std::size_t> RecordCount(const std::vector<std::string_view>& argu
   return count;
 }
 
-void Print(const char* row_name, Measurement time) {
-  std::printf("%-13s %10.2f %10.2f %7.2f\n", row_name, time.ours.count(), time.baseline.count(),
-              time.ours / time.baseline);
+void Print(const char* row_name, double ours, double baseline) {
+  std::printf("%-13s %10.2f %10.2f %7.2f\n", row_name, ours, baseline, ours / baseline);
   std::fflush(stdout);
 }
+
+void Print(const char* row_name, Measurement time) { Print(row_name, time.ours.count(), time.baseline.count()); }
 
 void RunRows(std::size_t record_count) {
   namespace fs = std::filesystem;
@@ -64,6 +67,9 @@ void RunRows(std::size_t record_count) {
   {
     Bench bench{folder / "", RandomRecords(record_count)};
     for (const Row& row : kRows) Print(row.name, row.measure(bench));
+    const PreviewMeasurement preview = MeasurePreview(bench);
+    Print("preview", preview.time);
+    Print("preview-peak", preview.memory.ours, preview.memory.baseline);
     rare_word = RareWord(bench);
   }
   Print("search-shared", MeasureSharedSearch(folder / "address.dat", rare_word, record_count));

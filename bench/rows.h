@@ -32,6 +32,18 @@ struct Measurement {
 
 Measurement PerRecord(Measurement total, std::size_t records);
 
+/// The most memory that a piece of work held, beyond what the process held before it, and that of the other way.
+struct Megabytes {
+  double ours = 0;
+  double baseline = 0;
+};
+
+/// The preview's first page against a whole print of the same report to a PDF file, in time and in memory.
+struct PreviewMeasurement {
+  Measurement time;
+  Megabytes memory;
+};
+
 /// The best of a few runs of two ways to read every record once.
 Measurement BestRun(const Bench& bench, const std::function<void()>& ours, const std::function<void()>& sqlite);
 
@@ -54,6 +66,9 @@ struct ListMeasurements {
 };
 
 ListMeasurements MeasureList(const std::string& scratch);
+
+/// The report on every record, in the columns of the browse window. Starts the application that its windows need.
+PreviewMeasurement MeasurePreview(Bench& bench);
 
 // These compare a database shared as on MS-Net with the same database alone. They need the bench's fileblocks closed,
 // and leave the engine started, with no network.
