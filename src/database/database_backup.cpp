@@ -62,6 +62,14 @@ std::string CopyIn(std::string_view folder, std::string_view name, std::string_v
   return host::Join(folder, host::NamePart(FileOfDatabase(name, extension)));
 }
 
+/// The path spelled as the file of that name is on disk or, when there is none, as `other` is: the copy of a file has
+/// the file's own name, and a file put back the copy's.
+std::string SpelledLike(const std::string& path, const std::string& other) {
+  std::optional<std::string> own = host::NameOnDisk(path);
+  if (!own) own = host::NameOnDisk(other);
+  return own ? host::FolderPart(path) + *own : path;
+}
+
 std::string JobFile(std::string_view name, std::string_view folder) {
   return CopyIn(folder, name, kBackupJobExtension);
 }
@@ -209,9 +217,13 @@ bool DatabaseBackup::Keep() {
   return erased;
 }
 
-std::string DatabaseBackup::Original(std::string_view extension) const { return FileOfDatabase(name_, extension); }
+std::string DatabaseBackup::Original(std::string_view extension) const {
+  return SpelledLike(FileOfDatabase(name_, extension), CopyIn(folder_, name_, extension));
+}
 
-std::string DatabaseBackup::Copy(std::string_view extension) const { return CopyIn(folder_, name_, extension); }
+std::string DatabaseBackup::Copy(std::string_view extension) const {
+  return SpelledLike(CopyIn(folder_, name_, extension), FileOfDatabase(name_, extension));
+}
 
 std::optional<std::string_view> DatabaseBackup::CopyFilesIn() {
   const std::unique_ptr<WaitDisplay> wait = OpenWaitDisplay();

@@ -50,4 +50,8 @@ struct FileblockPaths {
 /// The five files under the current extensions, which are written in lower case.
 FileblockPaths PathsOf(const FileblockName& name);
 
+/// The same for work that writes the files anew: each file that exists keeps its name as it is spelled on disk, and
+/// one that does not takes the letter case of a file of the same base name that does, the data file's first.
+FileblockPaths PathsOnDisk(const FileblockName& name);
+
 }  // namespace quorvel

@@ -25,7 +25,7 @@ bool CopyUsedRecord(ByteView source, ByteSpan target, std::size_t& length) {
 bool RestructureDataFile(const FileblockName& name, const DataConversion& conversion,
                          const ProgressCallback& progress) {
   if (!EnterEngineCall()) return false;
-  const FileblockPaths paths = PathsOf(name);
+  const FileblockPaths paths = PathsOnDisk(name);
   DataFile data;
   return CopyDataFile(paths, conversion, progress) &&
          data.Open(paths.data, host::Access::kReadWrite, host::Sharing::kDenyAll) && data.Settle() &&
@@ -35,12 +35,12 @@ bool RestructureDataFile(const FileblockName& name, const DataConversion& conver
 bool RebuildIndex(const FileblockName& name, const IndexPlan& plan, bool& log_written,
                   const ProgressCallback& progress) {
   log_written = false;
-  return EnterEngineCall() && RebuildIndexFile(PathsOf(name), plan, log_written, progress);
+  return EnterEngineCall() && RebuildIndexFile(PathsOnDisk(name), plan, log_written, progress);
 }
 
 bool RestructureFileblock(const FileblockName& name, const DataConversion& conversion, const IndexPlan& plan,
                           const ProgressCallback& progress) {
-  const FileblockPaths paths = PathsOf(name);
+  const FileblockPaths paths = PathsOnDisk(name);
   bool log_written = false;
   return EnterEngineCall() && CheckKeyDescriptions(plan.keys) && CopyDataFile(paths, conversion, progress) &&
          RebuildIndexFile(paths, plan, log_written, progress);

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
 
 #include "database/database_test.h"
 #include "database/reorganize_database.h"
@@ -25,12 +29,12 @@ class ReorganizeTest : public PeopleTest {
                           answer);
   }
 
-  void Reorganize(Answer delete_backup) {
+  void Reorganize(Answer delete_backup, const std::string& name = File(".dat")) {
     ExpectBackupQuestion();
     boxes_.ExpectMessage(BoxType::kInformation, kReorganized);
     boxes_.ExpectQuestion(BoxType::kConfirmation, "Do you want to delete the backup database created earlier?",
                           delete_backup);
-    EXPECT_TRUE(ReorganizeDatabase(File(".dat")));
+    EXPECT_TRUE(ReorganizeDatabase(name));
   }
 
   void ExpectRefusal(ScriptedBoxes::Text message) {
@@ -185,6 +189,54 @@ TEST_F(ReorganizeTest, ASaveFileOfAnotherShapeIsLeftAlone) {
   boxes_.ExpectQuestion(BoxType::kConfirmation, HasSubstr("Do you want to put the database back"), Answer::kNo);
   EXPECT_FALSE(ReorganizeDatabase(File(".dat")));
   EXPECT_TRUE(FilesIn(DataFolder) == before);
+}
+
+TEST_F(ReorganizeTest, EveryFileKeepsItsNameWithItsLetterCase) {
+  const Files sound = FilesIn(DataFolder);
+  const std::map<std::string, std::string> capitals = {
+      {".dat", "MID.dat"}, {".ix", "MID.ix"}, {".ini", "MID.ini"}, {".ldb", "MID.ldb"}, {".lix", "MID.lix"}};
+  std::map<std::string, std::string> mixed = capitals;
+  mixed[".ix"] = "mid.ix";
+  mixed[".lix"] = "Mid.LIX";
+
+  std::vector<std::string> expected;
+  const std::pair<const char*, std::function<void()>> works[] = {
+      {"reorganize",
+       [&] {
+         Reorganize(Answer::kNo, DataFolder + "mid.dat");
+         std::vector<std::string> copies;
+         for (const auto& [name, bytes] : FilesIn(DataFolder + "TEMP0001")) copies.push_back(name);
+         EXPECT_EQ(copies, expected);
+         std::filesystem::remove_all(DataFolder + "TEMP0001");
+       }},
+      {"reorganize that is cancelled and restored",
+       [&] {
+         WillingUser user;
+         progress_.on_step = [](int step) { return step < 3; };
+         EXPECT_FALSE(ReorganizeDatabase(DataFolder + "mid.dat"));
+         progress_.on_step = {};
+         EXPECT_TRUE(user.WasTold("Database restored successfully.")) << user.transcript;
+       }},
+      {"rebuild of the index",
+       [&] {
+         Patch(DataFolder + "MID.dat", 20, "\x01");
+         boxes_.ExpectQuestion(BoxType::kError, kRebuildQuestion, Answer::kYes);
+         EXPECT_EQ(OpenAndRead(DataFolder + "mid.dat"), sample_);
+       }},
+  };
+  for (const auto& names : {capitals, mixed}) {
+    for (const auto& [work, run] : works) {
+      Files renamed;
+      for (const auto& [name, bytes] : sound) renamed[names.at(name.substr(name.find('.')))] = bytes;
+      ResetDataFolder(renamed);
+      expected.clear();
+      for (const auto& [extension, name] : names) expected.push_back(name);
+      std::ranges::sort(expected);
+      run();
+      EXPECT_EQ(station_.folder().Names(), expected) << work;
+      EXPECT_EQ(OpenAndRead(DataFolder + "mid.dat"), sample_) << work;
+    }
+  }
 }
 
 TEST_F(ReorganizeTest, AStaleSaveFileNeverReplacesNewerRecords) {

@@ -90,7 +90,7 @@ SaveFileState InspectSaveFile(const FileblockName& name) { return StateOf(PathsO
 
 bool UndoStoppedRestructure(const FileblockName& name) {
   if (!EnterEngineCall()) return false;
-  const FileblockPaths paths = PathsOf(name);
+  const FileblockPaths paths = PathsOnDisk(name);
   const SaveFileState state = StateOf(paths);
   if (state == SaveFileState::kHoldsData) return PutSaveFileBack(paths);
   return state == SaveFileState::kAbsent || FailWith(ErrorNumber::kDataAndSaveFileExist);

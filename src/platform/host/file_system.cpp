@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/host/locks.h"
+#include "platform/host/path.h"
 #include "platform/host/places.h"
 #include "platform/host/posix.h"
 #include "platform/host/scope_guard.h"
@@ -95,6 +96,16 @@ Result<FileInfo> GetInfo(std::string_view path) {
                                   [&](const std::string& name) { return Check(::stat(name.c_str(), &info), name); });
   if (!status) return status.error();
   return InfoOf(info);
+}
+
+std::optional<std::string> NameOnDisk(std::string_view path) {
+  const Result<std::string> host_path = HostPath(path);
+  struct stat info {};
+  if (!host_path || !PerformOn(CallKind::kGetInfo, *host_path,
+                               [&](const std::string& name) { return Check(::lstat(name.c_str(), &info), name); })) {
+    return std::nullopt;
+  }
+  return NamePart(*host_path);
 }
 
 bool IsLink(std::string_view path) {

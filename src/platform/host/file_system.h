@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ struct FileInfo {
 
 /// Follows links. Fails with kFileNotFound, or with kPathNotFound when the folder is missing too.
 Result<FileInfo> GetInfo(std::string_view path);
+
+/// The own name of the file or link that the path finds, spelled as it is on disk; nothing when none has the name.
+std::optional<std::string> NameOnDisk(std::string_view path);
 
 /// Whether the name is a symbolic link, whatever it points to.
 bool IsLink(std::string_view path);
