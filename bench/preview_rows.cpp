@@ -1,6 +1,8 @@
 // The row that shows the preview of a report on every record, as the print dialog's Preview does, against printing the
 // same report to a PDF file.
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -34,6 +36,8 @@ std::int64_t StatusKilobytes(std::string_view field) {
 /// The most memory that the work held at once, beyond what the process held before.
 template <typename Work>
 double PeakMegabytes(const Work& work) {
+  // What earlier work has freed would otherwise stay with the process, and the next work would reuse it unseen.
+  malloc_trim(0);
   // Writing 5 there makes the kernel forget the process's peak so far.
   std::ofstream("/proc/self/clear_refs") << "5";
   const std::int64_t before = StatusKilobytes("VmRSS:");
