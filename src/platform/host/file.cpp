@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/host/file_system.h"
+#include "platform/host/path.h"
 #include "platform/host/places.h"
 #include "platform/host/seam.h"
 
@@ -44,6 +45,22 @@ Result<File> File::Create(std::string_view path) {
 
 Result<File> File::CreateNew(std::string_view path, Sharing sharing) {
   return OpenAs(path, Disposition::kNew, Access::kReadWrite, sharing);
+}
+
+Result<File> File::CreateScratch(std::string_view folder) {
+  Result<std::string> host_folder = HostPath(folder);
+  if (!host_folder) return host_folder.error();
+  File file;
+  file.path_ = Join(*host_folder, "(scratch)");
+  file.access_ = Access::kReadWrite;
+  const Status status = Perform({CallKind::kCreate, file.path_}, [&](const Call&) {
+    Result<internal::Descriptor> opened = internal::Descriptor::Open(*host_folder, O_RDWR | O_TMPFILE);
+    if (!opened) return opened.error();
+    file.descriptor_ = std::move(*opened);
+    return Error::kNone;
+  });
+  if (!status) return status.error();
+  return file;
 }
 
 Result<File> File::OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing) {

@@ -33,6 +33,10 @@ class File {
   /// Like Create, but fails with kFileExists when the name is taken. Of several rivals exactly one succeeds.
   static Result<File> CreateNew(std::string_view path, Sharing sharing = Sharing::kDenyAll);
 
+  /// A read-write file without a name in the folder, which nobody else can open. It is gone once it is closed, also
+  /// when the process is killed. Fails on a file system that cannot make such files.
+  static Result<File> CreateScratch(std::string_view folder);
+
   bool is_open() const { return descriptor_.is_open(); }
 
   /// The host path under which the file was opened.

@@ -70,6 +70,11 @@ std::string UserConfigFolder() {
   return folder.empty() ? Join(HomeFolder(), ".config") : folder;
 }
 
+std::string ScratchFolder() {
+  const std::string folder = FolderFromEnvironment("TMPDIR");
+  return folder.empty() ? "/tmp" : folder;
+}
+
 std::string CurrentFolder() {
   std::error_code error;
   return fs::current_path(error);

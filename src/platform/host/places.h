@@ -18,6 +18,9 @@ std::string UserDataFolder();
 /// Where they keep the user's settings: $XDG_CONFIG_HOME, or ~/.config.
 std::string UserConfigFolder();
 
+/// Where scratch files go: $TMPDIR, or /tmp.
+std::string ScratchFolder();
+
 std::string CurrentFolder();
 
 /// The file of the running program.

@@ -4,7 +4,6 @@
 
 #include "platform/host/file_system.h"
 #include "platform/host/places.h"
-#include "platform/host/whole_file.h"
 #include "platform/widgets/help.h"
 #include "platform/widgets/qt_text.h"
 #include "shared/messages.h"
@@ -30,10 +29,8 @@ std::string AskForPdfFile(QWidget* owner) {
   return {};
 }
 
-bool WritePdfFile(const std::string& path, const QByteArray& pdf) {
-  const host::Status written = host::WriteWholeFile(path, std::string_view(pdf.constData(), pdf.size()));
-  if (written) return true;
-  ShowMessageBox("Error", "The file " + path + " could not be written.  " + std::string(ErrorText(written.error())));
+bool ReportUnwrittenFile(const std::string& path, host::Error error) {
+  ShowMessageBox("Error", "The file " + path + " could not be written.  " + std::string(ErrorText(error)));
   return false;
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-class QByteArray;
+#include "platform/host/result.h"
+
 class QWidget;
 
 // What stands in for the printer on a machine that has none.
@@ -13,7 +14,7 @@ namespace quorvel {
 /// agreed to replace a file of that name.
 std::string AskForPdfFile(QWidget* owner);
 
-/// False, after an error box, when the file could not be written; an older one is untouched then.
-[[nodiscard]] bool WritePdfFile(const std::string& path, const QByteArray& pdf);
+/// Tells the user that the file could not be written, and why. Returns false, for the caller's outcome.
+bool ReportUnwrittenFile(const std::string& path, host::Error error);
 
 }  // namespace quorvel

@@ -2,34 +2,26 @@
 
 #include <QPageLayout>
 
-#include <memory>
-#include <vector>
-
 #include "platform/widgets/dialog.h"
-#include "platform/widgets/report/page.h"
+#include "platform/widgets/report/page_source.h"
 
 class QLabel;
-class QPrinter;
-class QPrintPreviewWidget;
 
 namespace quorvel {
 
-/// Shows finished pages. Qt's own preview dialog would also print, past every check of PrintPages.
+class PageView;
+
+/// Shows finished pages, reading each as it comes into view. Qt's own preview would also print, past every check of
+/// PrintPages, and would paint every page before it showed the first.
 class PreviewWindow : public Dialog {
  public:
-  PreviewWindow(QWidget* owner, const QPageLayout& layout, std::vector<ReportPage> pages);
-  ~PreviewWindow() override;
+  PreviewWindow(QWidget* owner, const QPageLayout& layout, PageSource& pages);
 
  private:
   QBoxLayout* MakeToolBar();
-  void PaintPages();
-  void TurnTo(int page);
   void ShowPageNumber();
 
-  QPageLayout layout_;
-  std::vector<ReportPage> pages_;
-  std::unique_ptr<QPrinter> device_;
-  std::unique_ptr<QPrintPreviewWidget> view_;  ///< It must go before its device.
+  PageView* view_;
   QLabel* page_number_;
 };
 

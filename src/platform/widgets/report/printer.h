@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QPageSize>
 #include <QString>
+
+#include <cstdint>
+
+#include "platform/host/file.h"
 
 namespace quorvel {
 
@@ -22,7 +25,9 @@ QString PrinterCaption(const QString& name);
 /// The paper that a printer takes; the common sizes when it does not say.
 QList<QPageSize> PaperSizes(const QString& printer_name);
 
-/// Hands a PDF document to the print system. False, after an error box, when that did not take it.
-[[nodiscard]] bool SendToPrinter(const Printer& printer, const QString& title, const QByteArray& pdf);
+/// Hands the PDF document in the first `size` bytes of the file to the print system. False, after an error box, when
+/// that did not take it.
+[[nodiscard]] bool SendToPrinter(const Printer& printer, const QString& title, const host::File& pdf,
+                                 std::uint64_t size);
 
 }  // namespace quorvel

@@ -1,41 +1,45 @@
 #include "platform/widgets/report/run_report.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <functional>
 
+#include "platform/host/file.h"
+#include "platform/host/places.h"
+#include "platform/host/whole_file.h"
+#include "platform/widgets/qt_text.h"
+#include "platform/widgets/report/file_device.h"
+#include "platform/widgets/report/page_file.h"
 #include "platform/widgets/report/paginator.h"
 #include "platform/widgets/report/pdf_file.h"
 #include "platform/widgets/report/preview_window.h"
 #include "platform/widgets/report/printer.h"
+#include "shared/messages.h"
 #include "shared/progress.h"
 
 namespace quorvel {
 namespace {
 
-/// False when the user cancelled or the source failed.
-bool ForEachPage(Paginator& paginator, const std::string& caption, const std::function<void(ReportPage)>& take) {
+/// False when the user cancelled, the source failed or a page could not be taken.
+bool ForEachPage(Paginator& paginator, const std::string& caption, const std::function<bool(ReportPage)>& take) {
   const std::unique_ptr<StatusDisplay> status =
       OpenStatusDisplay({caption, {"Records:", "Pages:"}, HelpContext::kPrint});
   // A Cancel that was pressed during one step is the answer to the next, hence the step after the last page.
   while (status->UpdateProgress(paginator.records(), paginator.expected_records())) {
     if (!paginator.HasPage()) return !paginator.failed();
-    take(paginator.NextPage());
+    if (!take(paginator.NextPage())) return false;
     status->SetCount(1, paginator.records());
     status->SetCount(2, paginator.pages());
   }
   return false;
 }
 
-/// The document is made in memory, so that nothing but a whole report ever leaves the program.
-std::optional<QByteArray> MakePdf(Paginator& paginator) {
+/// Writes the document page by page, so that it is never all in memory. False when it is not whole.
+bool WritePdf(Paginator& paginator, FileDevice& device) {
   const Report& report = paginator.report();
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
+  QPdfWriter writer(&device);
   writer.setTitle(report.title);
   writer.setCreator(QCoreApplication::applicationName());
   writer.setPageLayout(WithoutMargins(report.page));
@@ -44,9 +48,45 @@ std::optional<QByteArray> MakePdf(Paginator& paginator) {
   const bool whole = ForEachPage(paginator, "Printing", [&](const ReportPage& page) {
     if (paginator.pages() > 1) writer.newPage();
     PaintPage(painter, report.page, page);
+    return !device.failed();
   });
   painter.end();
-  return whole ? std::optional(buffer.data()) : std::nullopt;
+  return whole && !device.failed();
+}
+
+/// Under a temporary name, which the file takes only once it is whole.
+bool PrintToFile(const std::string& path, Paginator& paginator) {
+  host::Result<host::ReplacementFile> file = host::ReplacementFile::Create(path);
+  if (!file) return ReportUnwrittenFile(path, file.error());
+  FileDevice device([&](ByteView bytes) { return file->Append(bytes); });
+  const bool whole = WritePdf(paginator, device);
+  if (const host::Status written = device.Finish(); !written) return ReportUnwrittenFile(path, written.error());
+  if (!whole) return false;
+  const host::Status published = file->Publish();
+  return published || ReportUnwrittenFile(path, published.error());
+}
+
+/// Through a scratch file, so that the print system gets nothing but a whole report.
+bool PrintToPrinter(const Printer& printer, Paginator& paginator) {
+  host::Result<host::File> scratch = host::File::CreateScratch(host::ScratchFolder());
+  std::uint64_t size = 0;
+  host::Status written = scratch ? host::Status() : scratch.error();
+  bool whole = false;
+  if (written) {
+    FileDevice device([&](ByteView bytes) {
+      const host::Status status = scratch->WriteAt(size, bytes);
+      if (status) size += bytes.size();
+      return status;
+    });
+    whole = WritePdf(paginator, device);
+    written = device.Finish();
+  }
+  if (!written) {
+    ShowMessageBox("Error", FromQt("The report could not be prepared for the printer " + printer.name + ".  ") +
+                                std::string(host::ErrorText(written.error())));
+    return false;
+  }
+  return whole && SendToPrinter(printer, paginator.report().title, *scratch, size);
 }
 
 }  // namespace
@@ -56,20 +96,25 @@ bool PrintPages(QWidget* owner, const Report& report, ReportSource& source) {
   if (!paginator.HasPage()) return false;
 
   const Printer& printer = CurrentPrinter();
-  const bool to_file = printer.name.isEmpty();
-  const std::string path = to_file ? AskForPdfFile(owner) : std::string();
-  if (to_file && path.empty()) return false;
-
-  const std::optional<QByteArray> pdf = MakePdf(paginator);
-  return pdf && (to_file ? WritePdfFile(path, *pdf) : SendToPrinter(printer, report.title, *pdf));
+  if (!printer.name.isEmpty()) return PrintToPrinter(printer, paginator);
+  const std::string path = AskForPdfFile(owner);
+  return !path.empty() && PrintToFile(path, paginator);
 }
 
 void PreviewPages(QWidget* owner, const Report& report, ReportSource& source) {
   Paginator paginator(report, source);
-  std::vector<ReportPage> pages;
-  const auto keep = [&](ReportPage page) { pages.push_back(std::move(page)); };
-  if (!paginator.HasPage() || !ForEachPage(paginator, "Preparing Preview", keep)) return;
-  PreviewWindow(owner, report.page, std::move(pages)).exec();
+  if (!paginator.HasPage()) return;
+  host::Result<std::unique_ptr<PageFile>> pages = PageFile::Create();
+  host::Status kept = pages ? host::Status() : pages.error();
+  const auto keep = [&](const ReportPage& page) {
+    kept = (*pages)->Append(page);
+    return static_cast<bool>(kept);
+  };
+  if (kept && ForEachPage(paginator, "Preparing Preview", keep)) {
+    PreviewWindow(owner, report.page, **pages).exec();
+  } else if (!kept) {
+    ShowMessageBox("Error", "The preview could not be prepared.  " + std::string(host::ErrorText(kept.error())));
+  }
 }
 
 }  // namespace quorvel

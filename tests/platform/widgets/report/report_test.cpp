@@ -6,8 +6,10 @@
 #include <QLineEdit>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/widgets/qt_text.h"
+#include "platform/widgets/report/page_source.h"
 #include "platform/widgets/report/paginator.h"
 #include "platform/widgets/report/preview_window.h"
 #include "platform/widgets/report/printer.h"
@@ -239,6 +241,44 @@ TEST_F(PrintPagesTest, ThePreviewTurnsItsPagesAndAnEmptyReportHasNone) {
   source_.texts.clear();
   PreviewPages(nullptr, OneControlReport(), source_);
   EXPECT_FALSE(Print());
+}
+
+/// Pages that say their number, made as they are read.
+struct CountedPages : PageSource {
+  int PageCount() const override { return 100'000; }
+
+  std::optional<ReportPage> Page(int number) override {
+    read.insert(number);
+    ++reads;
+    return ReportPage{.texts = {{{0, 0}, Font(), QString::number(number)}}};
+  }
+
+  std::set<int> read;
+  int reads = 0;
+};
+
+TEST(PreviewWindow, ReadsAndPaintsOnlyThePagesInView) {
+  CountedPages pages;
+  PreviewWindow window(nullptr, OneControlReport().page, pages);
+  window.show();
+  const auto& shown = test::Child<QLabel>(window, "PageNumberLabel");
+  const auto paint = [&](const char* button) {
+    test::Click(window, button);
+    static_cast<void>(window.grab());
+  };
+  paint("FirstButton");
+  EXPECT_EQ(shown.text(), "Page 1 of 100000");
+  EXPECT_THAT(pages.read, ::testing::ElementsAre(1));
+
+  paint("LastButton");
+  paint("PreviousButton");
+  EXPECT_EQ(shown.text(), "Page 99999 of 100000");
+  EXPECT_THAT(pages.read, ::testing::ElementsAre(1, 99999, 100000));
+  for (int zoom = 0; zoom < 8; ++zoom) paint("ZoomOutButton");
+  EXPECT_EQ(shown.text(), "Page 99999 of 100000");
+  EXPECT_LT(pages.read.size(), 30u);
+  // A page that stays in view is not read again for every paint.
+  EXPECT_EQ(pages.reads, static_cast<int>(pages.read.size()));
 }
 
 TEST(PrinterSetup, ThePaperChangesOnOkAlone) {
