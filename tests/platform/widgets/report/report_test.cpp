@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/widgets/qt_text.h"
+#include "platform/widgets/report/page_file.h"
 #include "platform/widgets/report/page_source.h"
 #include "platform/widgets/report/paginator.h"
 #include "platform/widgets/report/preview_window.h"
@@ -241,6 +242,37 @@ TEST_F(PrintPagesTest, ThePreviewTurnsItsPagesAndAnEmptyReportHasNone) {
   source_.texts.clear();
   PreviewPages(nullptr, OneControlReport(), source_);
   EXPECT_FALSE(Print());
+}
+
+TEST(PageFile, GivesBackEachPageAsItWasWritten) {
+  Report report = OneControlReport(Kind::kMemo, 300);
+  report.page_header = {
+      .height = 40,
+      .line_below = true,
+      .controls = {{.height = 20, .font = ReportFont(QFont("Liberation Serif", 9)), .text = "Title"}}};
+  TextSource source(Numbers(5));
+  Paginator paginator(report, source);
+  std::vector<ReportPage> written;
+  host::Result<std::unique_ptr<PageFile>> created = PageFile::Create();
+  ASSERT_TRUE(created);
+  PageFile& pages = **created;
+  while (paginator.HasPage()) {
+    written.push_back(paginator.NextPage());
+    ASSERT_TRUE(pages.Append(written.back()));
+  }
+  ASSERT_EQ(pages.PageCount(), 2);
+  for (const int number : {2, 1}) {
+    const std::optional<ReportPage> read = pages.Page(number);
+    ASSERT_TRUE(read);
+    const ReportPage& expected = written[static_cast<std::size_t>(number - 1)];
+    EXPECT_EQ(read->rules, expected.rules);
+    ASSERT_EQ(TextsOf(read->texts), TextsOf(expected.texts));
+    for (std::size_t line = 0; line < expected.texts.size(); ++line) {
+      EXPECT_EQ(read->texts[line].top_left, expected.texts[line].top_left);
+      EXPECT_EQ(read->texts[line].font, expected.texts[line].font);
+    }
+  }
+  EXPECT_FALSE(pages.Page(3));
 }
 
 /// Pages that say their number, made as they are read.
