@@ -29,13 +29,15 @@ host::Result<std::unique_ptr<PageFile>> PageFile::Create() {
 }
 
 host::Status PageFile::Append(const ReportPage& page) {
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
+  QByteArray plain;
+  QDataStream out(&plain, QIODevice::WriteOnly);
   out << static_cast<quint32>(page.rules.size());
   for (const QLine& rule : page.rules) out << rule;
   out << static_cast<quint32>(page.texts.size());
   for (const TextLine& line : page.texts)
-    out << static_cast<quint32>(FontNumber(line.font)) << line.top_left << line.text;
+    out << static_cast<quint32>(FontNumber(line.font)) << line.top_left << line.text.toUtf8();
+  // Fast rather than small: even so, the pages of a list take a third of the room or less.
+  QByteArray bytes = qCompress(plain, 1);
 
   if (const host::Status written = pages_file_.WriteAt(size_, AsBytes(bytes)); !written) return written;
   std::array<std::uint8_t, kEndSize> end{};
@@ -64,7 +66,8 @@ std::optional<ReportPage> PageFile::Page(int number) {
   const host::Result<std::size_t> read = pages_file_.ReadAt(start, AsBytes(bytes));
   if (!read || *read != static_cast<std::size_t>(bytes.size())) return std::nullopt;
 
-  QDataStream in(bytes);
+  const QByteArray plain = qUncompress(bytes);
+  QDataStream in(plain);
   ReportPage page;
   quint32 count = 0;
   in >> count;
@@ -74,7 +77,9 @@ std::optional<ReportPage> PageFile::Page(int number) {
   page.texts.resize(count);
   for (TextLine& line : page.texts) {
     quint32 font = 0;
-    in >> font >> line.top_left >> line.text;
+    QByteArray text;
+    in >> font >> line.top_left >> text;
+    line.text = QString::fromUtf8(text);
     if (font >= fonts_.size()) return std::nullopt;
     line.font = fonts_[font];
   }
