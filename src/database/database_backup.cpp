@@ -70,6 +70,9 @@ std::string SpelledLike(const std::string& path, const std::string& other) {
   return own ? host::FolderPart(path) + *own : path;
 }
 
+/// A file's name in the wait window, which shows them in lower case whatever their case on disk.
+std::string Shown(std::string_view path) { return host::LowerCasePath(path); }
+
 std::string JobFile(std::string_view name, std::string_view folder) {
   return CopyIn(folder, name, kBackupJobExtension);
 }
@@ -229,7 +232,7 @@ std::optional<std::string_view> DatabaseBackup::CopyFilesIn() {
   const std::unique_ptr<WaitDisplay> wait = OpenWaitDisplay();
   for (const std::string_view extension : kExtensions) {
     if (IsMissing(Original(extension))) continue;
-    wait->ShowLines("Backing Up File " + Original(extension), "To " + Copy(extension));
+    wait->ShowLines("Backing Up File " + Shown(Original(extension)), "To " + Shown(Copy(extension)));
     if (const CopyResult result = CopyWhole(Original(extension), Copy(extension)); !result) {
       return CopyErrorText(result.code, result.path_code);
     }
@@ -248,7 +251,7 @@ bool DatabaseBackup::CopyFilesBack() {
     if (!kept(extension) && !erase(extension)) return false;
   }
   for (const std::string_view extension : copied_) {
-    wait->ShowLines("Restoring File " + Original(extension), "From " + Copy(extension));
+    wait->ShowLines("Restoring File " + Shown(Original(extension)), "From " + Shown(Copy(extension)));
     if (!CopyFileBack(extension)) return false;
   }
   // A save file that the failed work left behind would keep everybody out.
