@@ -66,26 +66,24 @@ bool PrintToFile(const std::string& path, Paginator& paginator) {
   return published || ReportUnwrittenFile(path, published.error());
 }
 
+bool ReportUnprepared(const Printer& printer, host::Error error) {
+  ShowMessageBox("Error", FromQt("The report could not be prepared for the printer " + printer.name + ".  ") +
+                              std::string(host::ErrorText(error)));
+  return false;
+}
+
 /// Through a scratch file, so that the print system gets nothing but a whole report.
 bool PrintToPrinter(const Printer& printer, Paginator& paginator) {
   host::Result<host::File> scratch = host::File::CreateScratch(host::ScratchFolder());
+  if (!scratch) return ReportUnprepared(printer, scratch.error());
   std::uint64_t size = 0;
-  host::Status written = scratch ? host::Status() : scratch.error();
-  bool whole = false;
-  if (written) {
-    FileDevice device([&](ByteView bytes) {
-      const host::Status status = scratch->WriteAt(size, bytes);
-      if (status) size += bytes.size();
-      return status;
-    });
-    whole = WritePdf(paginator, device);
-    written = device.Finish();
-  }
-  if (!written) {
-    ShowMessageBox("Error", FromQt("The report could not be prepared for the printer " + printer.name + ".  ") +
-                                std::string(host::ErrorText(written.error())));
-    return false;
-  }
+  FileDevice device([&](ByteView bytes) {
+    const host::Status status = scratch->WriteAt(size, bytes);
+    if (status) size += bytes.size();
+    return status;
+  });
+  const bool whole = WritePdf(paginator, device);
+  if (const host::Status written = device.Finish(); !written) return ReportUnprepared(printer, written.error());
   return whole && SendToPrinter(printer, paginator.report().title, *scratch, size);
 }
 
