@@ -4,6 +4,7 @@
 
 #include "database/file_set.h"
 #include "database/settings.h"
+#include "platform/host/ascii.h"
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 #include "shared/file_names.h"
@@ -17,8 +18,9 @@ std::vector<host::FolderEntry> EntriesOf(std::string_view folder) {
   return entries ? std::move(*entries) : std::vector<host::FolderEntry>();
 }
 
-bool IsFileNamed(const host::FolderEntry& entry, std::string_view lower_case_name) {
-  return entry.info.kind == host::FileKind::kFile && host::LowerCasePath(entry.name) == lower_case_name;
+/// A backup folder holds the files of one database, so a copy's name may differ from the job's in case.
+bool IsFileNamed(const host::FolderEntry& entry, std::string_view name) {
+  return entry.info.kind == host::FileKind::kFile && EqualsIgnoringCase(entry.name, name);
 }
 
 /// What a folder holds of the database of one job.
@@ -30,7 +32,9 @@ void SightCopies(std::span<const host::FolderEntry> entries, BackupSighting& sig
   sighting.whole = copy(kLayoutExtension) != entries.end();
   for (const std::string_view records : {kDataExtension, std::string_view(".sav")}) {
     if (const auto found = copy(records); found != entries.end()) {
+      sighting.base_name = host::BaseName(found->name);
       sighting.records_size = found->info.size;
+      sighting.records_modified = found->info.modified;
       return;
     }
   }
@@ -40,11 +44,12 @@ void SightJobsIn(const std::string& folder, std::vector<BackupSighting>& sightin
   const std::vector<host::FolderEntry> entries = EntriesOf(folder);
   const bool holds_links = std::ranges::any_of(entries, &host::FolderEntry::is_link);
   for (const host::FolderEntry& entry : entries) {
-    const std::string name = host::LowerCasePath(entry.name);
-    if (entry.is_link || entry.info.kind != host::FileKind::kFile || !name.ends_with(kBackupJobExtension)) continue;
+    const std::string& name = entry.name;
+    const bool is_job = EqualsIgnoringCase(host::Extension(name), kBackupJobExtension);
+    if (entry.is_link || entry.info.kind != host::FileKind::kFile || !is_job) continue;
     BackupSighting sighting{.folder = folder,
                             .job_file = host::Join(folder, name),
-                            .base_name = PathWithoutExt(name),
+                            .base_name = host::BaseName(name),
                             .holds_links = holds_links};
     std::optional<BackupJob::Sighting> job = BackupJob::Look(sighting.job_file);
     if (!job) continue;

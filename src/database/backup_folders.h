@@ -13,12 +13,15 @@ namespace quorvel {
 /// What the TEMP folders of the data folder hold: for each job, its folder and what the folder holds beside it.
 struct BackupSighting {
   std::string folder;
-  std::string job_file;   ///< Its path. Its name is the database's, in lower case, with the job's extension.
-  std::string base_name;  ///< Of the database, in lower case.
+  std::string job_file;  ///< Its path. Its name is the database's, with the job's extension.
+  /// Of the database, spelled as the copy of its records is, else as the job's file is: a database's spelling is its
+  /// data file's, and the copy keeps that while the data file is gone.
+  std::string base_name;
   BackupJob::Sighting job;
-  bool holds_links = false;        ///< Then the folder is somebody else's, and nothing of it counts.
-  bool whole = false;              ///< It holds the copy of the layout, so of the whole database.
-  std::uint64_t records_size = 0;  ///< Of the copy of the data file or, without one, of the save file.
+  bool holds_links = false;          ///< Then the folder is somebody else's, and nothing of it counts.
+  bool whole = false;                ///< It holds the copy of the layout, so of the whole database.
+  std::uint64_t records_size = 0;    ///< Of the copy of the data file or, without one, of the save file.
+  host::Timestamp records_modified;  ///< Of that copy.
 
   /// Whether the folder serves work that has not ended: only then does it hold what the database may need.
   bool ServesUnfinishedWork() const;

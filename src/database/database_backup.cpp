@@ -87,10 +87,15 @@ std::vector<std::string> NamesIn(std::string_view folder) {
   return names ? std::move(*names) : std::vector<std::string>();
 }
 
-/// Whether a job that was sighted is this database's.
+/// Whether a job is this database's: it names the database's folder, and the copies are spelled as the database is.
+/// Older versions wrote the job's name in lower case, so its own spelling does not count where a copy has one.
+bool IsJobOf(std::string_view name, std::string_view job_database, std::string_view base_name) {
+  return base_name == host::BaseName(name) &&
+         IsSameFile(host::FolderPart(host::AbsolutePath(job_database)), host::FolderPart(host::AbsolutePath(name)));
+}
+
 bool IsJobOf(std::string_view name, const BackupSighting& sighting) {
-  return !sighting.holds_links && sighting.base_name == host::NamePart(FileOfDatabase(name, "")) &&
-         IsSameDatabase(sighting.job.database, name);
+  return !sighting.holds_links && IsJobOf(name, sighting.job.database, sighting.base_name);
 }
 
 bool AnyJobOf(std::string_view name, const std::function<bool(const BackupSighting&)>& wanted) {
@@ -149,7 +154,7 @@ std::vector<DatabaseBackup> DatabaseBackup::FindStopped(std::string_view name) {
     if (sighting.job.held || !IsJobOf(name, sighting)) continue;
     const std::string& folder = sighting.folder;
     std::optional<BackupJob> job = BackupJob::TakeOver(sighting.job_file);
-    if (!job || !IsSameDatabase(job->database(), name)) continue;
+    if (!job || !IsJobOf(name, job->database(), sighting.base_name)) continue;
     DatabaseBackup& backup = stopped.emplace_back(DatabaseBackup(name, folder, std::move(*job)));
     std::ranges::copy_if(kExtensions, std::back_inserter(backup.copied_),
                          [&](std::string_view extension) { return IsFile(backup.Copy(extension)); });

@@ -9,6 +9,7 @@
 #include "database/search_term.h"
 #include "database/stopped_work.h"
 #include "database/storage.h"
+#include "database/upkeep/database_names.h"
 #include "shared/files.h"
 #include "shared/installed.h"
 #include "shared/messages.h"
@@ -33,7 +34,10 @@ TDatabaseFile::TDatabaseFile(std::string_view name)
                    .rebuild_caption = "Rebuilding Database",
                    .rebuild_failed = "The database index could not be rebuilt!"}) {}
 
-std::unique_ptr<TDatabaseFile> TDatabaseFile::Open(std::string_view name) {
+std::unique_ptr<TDatabaseFile> TDatabaseFile::Open(std::string_view given) {
+  const std::optional<std::string> spelled = DatabaseNamed(given);
+  if (!spelled) return nullptr;
+  const std::string& name = *spelled;
   std::unique_ptr<TDatabaseFile> database(new TDatabaseFile(name));
   const bool converting = IsDosDatabase(name);
   if (converting && AnsweredNo("Confirm", kConvertQuestion)) return nullptr;

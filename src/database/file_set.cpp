@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/host/file_sets.h"
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 #include "shared/file_names.h"
@@ -10,11 +11,14 @@
 namespace quorvel {
 
 std::string FileOfDatabase(std::string_view database, std::string_view extension) {
-  return host::LowerCasePath(PathWithoutExt(database)).append(extension);
+  std::string base = PathWithoutExt(database);
+  host::KeepSetApart(base);
+  return base.append(extension);
 }
 
 bool HoldsRecords(std::string_view database) {
-  return IsFile(FileOfDatabase(database, ".dat")) || IsFile(FileOfDatabase(database, ".sav"));
+  return std::ranges::any_of(host::kRecordsExtensions,
+                             [&](std::string_view records) { return IsFile(FileOfDatabase(database, records)); });
 }
 
 bool IsDatabaseInUse(std::string_view database) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/file_sets.h"
+
 // The files of a database share the path of its data file, but for the extension.
 
 namespace quorvel {
@@ -15,6 +17,7 @@ inline constexpr std::array<std::string_view, 11> kDatabaseExtensions = {".dat",
                                                                          ".ldi", ".msg", ".sav", ".lmg", ".lsv"};
 
 inline constexpr std::string_view kDataExtension = kDatabaseExtensions[0];
+static_assert(kDataExtension == host::kRecordsExtensions[0] && kDatabaseExtensions[8] == host::kRecordsExtensions[1]);
 inline constexpr std::string_view kLayoutExtension = kDatabaseExtensions[4];
 
 /// Marks a database whose layout somebody is changing.
@@ -36,7 +39,9 @@ inline constexpr auto kBackedUpExtensions = [] {
 /// Marks a backup folder whose work has not ended yet.
 inline constexpr std::string_view kBackupJobExtension = ".job";
 
-/// `database` is the path of any of its files. The result has its name in lower case.
+/// `database` is the path of any of its files, its base name spelled as the database is. The file of that extension
+/// has that spelling, and the host keeps the set apart: it finds the file in another case only where that case belongs
+/// to no other database.
 std::string FileOfDatabase(std::string_view database, std::string_view extension);
 
 /// Whether the database's records are on disk: in its data file or, after an interrupted rebuild, in its save file.

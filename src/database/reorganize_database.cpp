@@ -6,6 +6,7 @@
 #include "database/reorganizers.h"
 #include "database/stopped_work.h"
 #include "database/storage.h"
+#include "database/upkeep/database_names.h"
 #include "platform/host/file.h"
 #include "shared/files.h"
 #include "shared/messages.h"
@@ -118,7 +119,10 @@ bool RefusedAsInUse(std::string_view name) {
   return true;
 }
 
-bool ReorganizeDatabase(std::string_view name) { return TReorganizeWithBackup(name).RunWithBackup(); }
+bool ReorganizeDatabase(std::string_view given) {
+  const std::optional<std::string> name = DatabaseNamed(given);
+  return name && TReorganizeWithBackup(*name).RunWithBackup();
+}
 
 bool FinishStoppedReorganize(std::string_view name) { return TReorganizeWithBackup(name).Finish(); }
 

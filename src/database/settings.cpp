@@ -80,7 +80,6 @@ void TransferHistory(auto& transfer, std::vector<std::string>& history) {
   history.resize(kMaxHistoryEntries);
   for (std::size_t i = 0; i < history.size(); ++i) transfer(kFiles, "LastOpenFile" + std::to_string(i + 1), history[i]);
   std::erase(history, "");
-  for (std::string& entry : history) entry = host::LowerCasePath(entry);
 }
 
 void TransferNetworkType(auto& transfer, TQuorvelIniRecord& settings) {

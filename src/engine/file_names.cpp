@@ -1,11 +1,8 @@
 #include "engine/file_names.h"
 
-#include <array>
 #include <optional>
 #include <utility>
-#include <vector>
 
-#include "platform/host/ascii.h"
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 
@@ -25,15 +22,6 @@ std::string_view TakePart(std::string_view& text) {
   while (part.starts_with(' ')) part.remove_prefix(1);
   while (part.ends_with(' ')) part.remove_suffix(1);
   return part;
-}
-
-/// `path` with the base name among `bases` that differs from its own in letter case alone, if there is one.
-std::string WithBaseNameAmong(const std::string& path, const std::vector<std::string>& bases) {
-  const std::string own = host::BaseName(path);
-  for (const std::string& base : bases) {
-    if (EqualsIgnoringCase(base, own)) return host::FolderPart(path) + base + host::Extension(path);
-  }
-  return path;
 }
 
 std::string WithLowerCaseExtension(std::string_view base, std::string_view extension) {
@@ -68,18 +56,9 @@ FileblockPaths PathsOf(const FileblockName& name) {
 
 FileblockPaths PathsOnDisk(const FileblockName& name) {
   FileblockPaths paths = PathsOf(name);
-  const std::array files = {&paths.data, &paths.save, &paths.index, &paths.dialog, &paths.log};
-  std::vector<std::string> bases;
-  std::vector<std::string*> missing;
-  for (std::string* path : files) {
-    if (const std::optional<std::string> own = host::NameOnDisk(*path)) {
-      *path = host::FolderPart(*path) + *own;
-      bases.push_back(host::BaseName(*own));
-    } else {
-      missing.push_back(path);
-    }
+  for (std::string* path : {&paths.data, &paths.save, &paths.index, &paths.dialog, &paths.log}) {
+    if (const std::optional<std::string> own = host::NameOnDisk(*path)) *path = host::FolderPart(*path) + *own;
   }
-  for (std::string* path : missing) *path = WithBaseNameAmong(*path, bases);
   return paths;
 }
 

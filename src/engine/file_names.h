@@ -51,7 +51,7 @@ struct FileblockPaths {
 FileblockPaths PathsOf(const FileblockName& name);
 
 /// The same for work that writes the files anew: each file that exists keeps its name as it is spelled on disk, and
-/// one that does not takes the letter case of a file of the same base name that does, the data file's first.
+/// one that does not is spelled as the name gives it, so that it takes the spelling of the set that it joins.
 FileblockPaths PathsOnDisk(const FileblockName& name);
 
 }  // namespace quorvel

@@ -25,7 +25,7 @@ TEST_F(SettingsTest, TheProgramsSettingsComeBackAndOtherKeysStay) {
   EXPECT_EQ(settings.maximum_browser_columns, 20);
   EXPECT_EQ(settings.refresh_delay, 5);
   EXPECT_EQ(settings.network_type, NetworkType::kMicrosoft);
-  EXPECT_THAT(settings.history_list, ElementsAre("/Data/a.dat", "/b.dat"));
+  EXPECT_THAT(settings.history_list, ElementsAre("/Data/A.DAT", "/b.dat"));
 
   settings.field_name_style = kFieldNameItalic;
   settings.fast_search = settings.use_save_mode = true;

@@ -8,6 +8,7 @@
 #include "database/file_set.h"
 #include "database/settings.h"
 #include "database/stopped_work.h"
+#include "platform/host/ascii.h"
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 #include "platform/host/places.h"
@@ -33,8 +34,12 @@ constexpr std::size_t kSaveSlot =
 /// The files of one database that a folder holds, by their places in kListedExtensions.
 using FilesOfOne = std::array<const host::FolderEntry*, kListedExtensions.size()>;
 
-/// The size of the records in the backups of unfinished work of the databases in a folder, by their base names.
-using UnfinishedBackups = std::map<std::string, std::uint64_t>;
+/// The records in the backups of unfinished work of the databases in a folder, by their base names.
+struct BackupRecords {
+  std::uint64_t size = 0;
+  host::Timestamp modified;
+};
+using UnfinishedBackups = std::map<std::string, BackupRecords>;
 
 /// `entries` are the folder's: the TEMP folders are in the data folder, which is most often the one listed.
 UnfinishedBackups UnfinishedBackupsOf(std::string_view folder, std::span<const host::FolderEntry> entries) {
@@ -44,16 +49,34 @@ UnfinishedBackups UnfinishedBackupsOf(std::string_view folder, std::span<const h
   const bool is_data_folder = listed && data_folder && listed->identity == data_folder->identity;
   if (!listed) return backups;
   for (const BackupSighting& sighting : is_data_folder ? SightBackups(entries) : SightBackups()) {
-    const std::string& database = sighting.job.database;
-    const bool named_alike = host::NamePart(FileOfDatabase(database, "")) == sighting.base_name;
-    if (sighting.holds_links || !sighting.ServesUnfinishedWork() || !named_alike) continue;
+    if (sighting.holds_links || !sighting.ServesUnfinishedWork()) continue;
     // Only the folders that the jobs name are looked at.
-    const host::Result<host::FileInfo> its_folder = host::GetInfo(host::FolderPart(database));
+    const host::Result<host::FileInfo> its_folder = host::GetInfo(host::FolderPart(sighting.job.database));
     if (its_folder && its_folder->identity == listed->identity) {
-      backups.emplace(sighting.base_name, sighting.records_size);
+      backups.emplace(sighting.base_name, BackupRecords{sighting.records_size, sighting.records_modified});
     }
   }
   return backups;
+}
+
+/// The databases of the folder that `data_file` names whose names differ from its own in case alone.
+std::vector<std::string> NamesakesOf(const std::string& data_file) {
+  std::vector<std::string> namesakes;
+  const std::string base = host::BaseName(data_file);
+  for (const ListedDatabase& database : ListDatabases(host::FolderPart(data_file))) {
+    if (EqualsIgnoringCase(database.base_name, base)) {
+      namesakes.push_back(host::FolderPart(data_file) + database.base_name + std::string(kDataExtension));
+    }
+  }
+  return namesakes;
+}
+
+bool ReportedAsAmbiguous(std::string_view name, std::span<const std::string> namesakes) {
+  std::string listed;
+  for (const std::string& namesake : namesakes) listed += (listed.empty() ? "" : ", ") + namesake;
+  ShowMessageBox("Error", "More than one database has the name " + std::string(name) + " in another letter case: " +
+                              listed + ".  Please give the name exactly as it is spelled.");
+  return true;
 }
 
 std::string FileOfArgument(const std::string& argument) {
@@ -68,12 +91,11 @@ std::vector<ListedDatabase> ListDatabases(std::string_view folder) {
   if (!entries) return {};
   std::map<std::string, FilesOfOne> databases;
   for (const host::FolderEntry& entry : *entries) {
-    const std::string name = host::LowerCasePath(entry.name);
-    const std::string extension = host::Extension(name);
+    const std::string extension = host::LowerCasePath(host::Extension(entry.name));
     const auto rank = std::ranges::find(kListedExtensions, extension);
     if (entry.info.kind != host::FileKind::kFile || rank == kListedExtensions.end()) continue;
-    FilesOfOne& files = databases[host::BaseName(name)];
-    // In byte order, so of the names that differ in case alone the first one stays.
+    FilesOfOne& files = databases[host::BaseName(entry.name)];
+    // In byte order, so of the names whose extensions differ in case alone the first one stays.
     const auto slot = static_cast<std::size_t>(rank - kListedExtensions.begin());
     if (files[slot] == nullptr) files[slot] = &entry;
   }
@@ -89,8 +111,12 @@ std::vector<ListedDatabase> ListDatabases(std::string_view folder) {
     listed.push_back({.base_name = base_name,
                       .data_file = host::Join(folder, base_name + std::string(kDataExtension)),
                       .shown_by = host::Join(folder, (*shown_by)->name),
-                      .size = records != nullptr ? records->info.size : backup->second});
+                      .size = records != nullptr ? records->info.size : backup->second.size,
+                      .modified = records != nullptr ? records->info.modified : backup->second.modified});
   }
+  // By name whatever the case, and namesakes in byte order.
+  std::ranges::stable_sort(listed, {},
+                           [](const ListedDatabase& database) { return host::LowerCasePath(database.base_name); });
   return listed;
 }
 
@@ -98,15 +124,31 @@ bool IsSameDatabase(std::string_view a, std::string_view b) {
   if (a.empty() || b.empty()) return false;
   const std::string first = FileOfDatabase(host::AbsolutePath(a), kDataExtension);
   const std::string second = FileOfDatabase(host::AbsolutePath(b), kDataExtension);
-  if (IsSameFile(first, second)) return true;
-  return host::NamePart(first) == host::NamePart(second) &&
-         IsSameFile(host::FolderPart(first), host::FolderPart(second));
+  if (host::NamePart(first) != host::NamePart(second)) return false;
+  return IsSameFile(first, second) || IsSameFile(host::FolderPart(first), host::FolderPart(second));
+}
+
+std::optional<std::string> DatabaseNamed(std::string_view name) {
+  const std::string data_file = FileOfDatabase(name, kDataExtension);
+  if (HoldsRecords(data_file)) return data_file;  // Spelled exactly so: no other spelling is looked at.
+  const std::vector<std::string> namesakes = NamesakesOf(data_file);
+  const auto exact = std::ranges::find(namesakes, data_file);
+  if (exact != namesakes.end() || namesakes.empty()) return data_file;
+  if (namesakes.size() == 1) return namesakes.front();
+  ReportedAsAmbiguous(data_file, namesakes);
+  return std::nullopt;
 }
 
 std::vector<std::string> StartupDatabases(std::span<const std::string> arguments) {
+  std::vector<std::string> wanted;
+  for (const std::string& argument : arguments) wanted.push_back(FileOfArgument(argument));
+  if (arguments.empty() && !ProgramSettings.startup_database.empty()) {
+    wanted.push_back(host::AbsolutePath(ProgramSettings.startup_database));
+  }
   std::vector<std::string> names;
-  for (const std::string& argument : arguments) names.push_back(FileOfArgument(argument));
-  if (arguments.empty()) names.push_back(host::AbsolutePath(ProgramSettings.startup_database));
+  for (const std::string& name : wanted) {
+    if (std::optional<std::string> database = DatabaseNamed(name)) names.push_back(std::move(*database));
+  }
   std::erase_if(names, [](const std::string& name) { return !HasRecordsToOpen(name); });
   return names;
 }
@@ -121,8 +163,8 @@ std::optional<std::string> NewDatabaseName(std::string_view typed) {
     ShowMessageBox("Error", "You must enter a valid database filename.");
     return std::nullopt;
   }
-  // Whatever extension was typed, this is the file that will be made.
-  return FileOfDatabase(name, kDataExtension);
+  // Whatever extension was typed, this is the file that will be made: a new database is named in lower case.
+  return FileOfDatabase(host::LowerCasePath(name), kDataExtension);
 }
 
 }  // namespace quorvel

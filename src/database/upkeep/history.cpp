@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "database/settings.h"
-#include "platform/host/path.h"
 #include "shared/messages.h"
 
 namespace quorvel {
 
 void AddToHistory(std::string_view name) {
   std::vector<std::string>& history = ProgramSettings.history_list;
-  history.insert(history.begin(), host::LowerCasePath(name));
+  // Spelled as the database is: a name in another case may be another database's.
+  history.insert(history.begin(), std::string(name));
   TidyHistory();
 }
 
-void RemoveFromHistory(std::string_view name) { std::erase(ProgramSettings.history_list, host::LowerCasePath(name)); }
+void RemoveFromHistory(std::string_view name) { std::erase(ProgramSettings.history_list, name); }
 
 void TidyHistory() {
   std::vector<std::string> kept;

@@ -7,6 +7,7 @@
 #include "database/database_backup.h"
 #include "database/file_set.h"
 #include "database/stopped_work.h"
+#include "database/upkeep/database_names.h"
 #include "platform/host/file_system.h"
 #include "shared/files.h"
 #include "shared/messages.h"
@@ -95,7 +96,10 @@ RenameReport MoveAll(std::span<const Move> moves) {
 
 }  // namespace
 
-void DeleteDatabase(std::string_view name, const HasWindow& has_window) {
+void DeleteDatabase(std::string_view given, const HasWindow& has_window) {
+  const std::optional<std::string> spelled = DatabaseNamed(given);
+  if (!spelled) return;
+  const std::string& name = *spelled;
   if (Refused(name, kDeleting, has_window)) return;
   if (AnsweredNo("Confirm", "Are you sure you want to delete the database " + FileOfDatabase(name, ".dat") + "?"))
     return;
@@ -114,8 +118,11 @@ bool MakeRoomForDatabase(std::string_view name, const HasWindow& has_window) {
                              [&](std::string_view extension) { return EraseFile(FileOfDatabase(name, extension)); });
 }
 
-std::optional<RenameReport> RenameDatabase(std::string_view old_name, std::string_view new_name,
+std::optional<RenameReport> RenameDatabase(std::string_view given, std::string_view new_name,
                                            const HasWindow& has_window) {
+  const std::optional<std::string> spelled = DatabaseNamed(given);
+  if (!spelled) return std::nullopt;
+  const std::string& old_name = *spelled;
   if (Refused(old_name, kRenaming, has_window)) return std::nullopt;
   if (!HoldsRecords(old_name)) {
     ShowMessageBox("Error", "The file " + FileOfDatabase(old_name, ".dat") + " does not exist!");

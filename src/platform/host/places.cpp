@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/host/ascii.h"
+#include "platform/host/file_sets.h"
 #include "platform/host/path.h"
 
 namespace quorvel::host {
@@ -28,16 +30,28 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-/// Of several entries that differ in case alone the first in byte order wins, so that the choice is stable.
-std::string SpellingOnDisk(const std::string& folder, const std::string& name) {
-  if (Exists(folder + name)) return name;
-  std::string best;
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end; entry.increment(error)) {
-    std::string candidate = entry->path().filename();
-    if (EqualsIgnoringCase(candidate, name) && (best.empty() || candidate < best)) best = std::move(candidate);
+    names.push_back(entry->path().filename());
   }
-  return best.empty() ? name : best;
+  std::ranges::sort(names);
+  return names;
+}
+
+/// Of several names that differ in case alone the first in byte order, so that the choice is stable.
+std::string AnyCaseOnDisk(const std::string& folder, const std::string& name) {
+  for (const std::string& candidate : NamesIn(folder)) {
+    if (EqualsIgnoringCase(candidate, name)) return candidate;
+  }
+  return name;
+}
+
+std::string NameOnDisk(const std::string& folder, const std::string& name, bool last) {
+  if (Exists(folder + name)) return name;
+  if (last && IsKeptApart(folder, BaseName(name))) return NamesakeOnDisk(name, NamesIn(folder)).value_or(name);
+  return AnyCaseOnDisk(folder, name);
 }
 
 std::string MatchCaseOnDisk(const std::string& path) {
@@ -45,7 +59,8 @@ std::string MatchCaseOnDisk(const std::string& path) {
   std::string matched;
   for (std::size_t start = 0; start < path.size();) {
     const std::size_t end = std::min(path.find('/', start), path.size());
-    if (end > start) matched += SpellingOnDisk(matched, path.substr(start, end - start));
+    const std::string name = path.substr(start, end - start);
+    if (!name.empty()) matched += NameOnDisk(matched, name, end == path.size());
     if (end < path.size()) matched += '/';
     start = end + 1;
   }

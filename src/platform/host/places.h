@@ -27,7 +27,8 @@ std::string CurrentFolder();
 std::string ProgramFile();
 
 /// The path as the host spells it: separators are "/", C: is the home folder, and each name that exists has its case
-/// on disk (looked up exactly first, then without regard to case). Names that do not exist stay as given.
+/// on disk: looked up exactly first, then without regard to case, a file's own name as NamesakeOnDisk tells. Names
+/// that are not found stay as given.
 /// Fails with kPathNotFound for any other drive. Every file call does this itself.
 Result<std::string> HostPath(std::string_view path);
 

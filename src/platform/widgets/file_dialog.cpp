@@ -1,5 +1,6 @@
 #include "platform/widgets/file_dialog.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -9,6 +10,7 @@
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "platform/host/file_system.h"
@@ -17,6 +19,11 @@
 
 namespace quorvel {
 namespace {
+
+QDateTime ToDateTime(host::Timestamp moment) {
+  return QDateTime::fromMSecsSinceEpoch(
+      std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count());
+}
 
 bool Exists(const QString& path) { return static_cast<bool>(host::GetInfo(FromQt(path))); }
 
@@ -79,6 +86,7 @@ class StandInModel : public QSortFilterProxyModel {
   static constexpr int kNameColumn = 0;
   static constexpr int kSizeColumn = 1;
   static constexpr int kTypeColumn = 2;
+  static constexpr int kDateColumn = 3;
 
   StandInModel(std::shared_ptr<StandInListings> listings, QObject* parent)
       : QSortFilterProxyModel(parent), listings_(std::move(listings)) {}
@@ -86,7 +94,7 @@ class StandInModel : public QSortFilterProxyModel {
   QVariant data(const QModelIndex& index, int role) const override {
     QVariant value = QSortFilterProxyModel::data(index, role);
     const bool named = role == Qt::DisplayRole || role == Qt::EditRole || role == QFileSystemModel::FileNameRole;
-    const bool shown = role == Qt::DisplayRole && (index.column() == kTypeColumn || index.column() == kSizeColumn);
+    const bool shown = role == Qt::DisplayRole && index.column() != kNameColumn;
     const bool asked = role == QFileSystemModel::FilePathRole || (index.column() == kNameColumn && named) || shown;
     if (!asked) return value;
     const auto stand_in = stand_ins_.constFind(PathOf(mapToSource(index)));
@@ -94,6 +102,8 @@ class StandInModel : public QSortFilterProxyModel {
     if (role == QFileSystemModel::FilePathRole) return stand_in->stood_for;
     if (index.column() == kTypeColumn) return TypeOf(stand_in->stood_for);
     if (index.column() == kSizeColumn) return QLocale::system().formattedDataSize(stand_in->size);
+    if (index.column() == kDateColumn)
+      return QLocale::system().toString(ToDateTime(stand_in->modified), QLocale::ShortFormat);
     return stand_in->stood_for.section('/', -1);
   }
 
@@ -111,9 +121,28 @@ class StandInModel : public QSortFilterProxyModel {
     return stand_in.has_value();
   }
 
+  /// Sizes and dates by their values, not by how they are shown.
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    if (left.column() == kSizeColumn) return SizeOf(left) < SizeOf(right);
+    if (left.column() == kDateColumn) return ModifiedOf(left) < ModifiedOf(right);
+    return QSortFilterProxyModel::lessThan(left, right);
+  }
+
  private:
   static QString PathOf(const QModelIndex& source) {
     return source.siblingAtColumn(kNameColumn).data(QFileSystemModel::FilePathRole).toString();
+  }
+
+  const QFileSystemModel& Files() const { return *static_cast<const QFileSystemModel*>(sourceModel()); }
+
+  qint64 SizeOf(const QModelIndex& source) const {
+    const auto stand_in = stand_ins_.constFind(PathOf(source));
+    return stand_in != stand_ins_.cend() ? stand_in->size : Files().size(source);
+  }
+
+  QDateTime ModifiedOf(const QModelIndex& source) const {
+    const auto stand_in = stand_ins_.constFind(PathOf(source));
+    return stand_in != stand_ins_.cend() ? ToDateTime(stand_in->modified) : Files().lastModified(source);
   }
 
   std::shared_ptr<StandInListings> listings_;

@@ -9,14 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/clock.h"
+
 class QWidget;
 
 namespace quorvel {
 
 /// What a file that stands in for another is listed as.
 struct StandIn {
-  QString stood_for;  ///< The path of the missing file.
-  qint64 size = 0;    ///< Shown as the size of that file.
+  QString stood_for;         ///< The path of the missing file.
+  qint64 size = 0;           ///< Shown as the size of that file.
+  host::Timestamp modified;  ///< And its date.
 };
 
 /// Files that are listed and chosen under the name of another one, which is missing: such as the files of a database

@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "database/settings.h"
 #include "database/upkeep/database_names.h"
+#include "platform/host/ascii.h"
 #include "platform/widgets/dialog.h"
 #include "platform/widgets/icons.h"
 #include "platform/widgets/qt_text.h"
@@ -35,14 +38,21 @@ void DatabaseButtons::Rebuild() {
   if (held_focus) setFocus();
   qDeleteAll(std::exchange(buttons_, {}));
 
-  for (const ListedDatabase& database : ListDatabases(DataFolder)) AddButton(database.base_name);
+  const std::vector<ListedDatabase> databases = ListDatabases(DataFolder);
+  for (const ListedDatabase& database : databases) {
+    // Two databases whose names differ in case alone keep them apart on their buttons.
+    const bool has_namesake = std::ranges::count_if(databases, [&](const ListedDatabase& other) {
+                                return EqualsIgnoringCase(other.base_name, database.base_name);
+                              }) > 1;
+    AddButton(database.base_name, has_namesake ? ToQt(database.base_name) : Capitalized(ToQt(database.base_name)));
+  }
   PlaceButtons();
   if (!buttons_.empty()) setFocusProxy(buttons_.front());
   if (held_focus) setFocus();
 }
 
-void DatabaseButtons::AddButton(const std::string& base_name) {
-  const QString caption = fontMetrics().elidedText(Capitalized(ToQt(base_name)), Qt::ElideMiddle, kWidestCaption);
+void DatabaseButtons::AddButton(const std::string& base_name, const QString& name_shown) {
+  const QString caption = fontMetrics().elidedText(name_shown, Qt::ElideMiddle, kWidestCaption);
   auto* button = Named(QString("Button%1").arg(buttons_.size() + 1),
                        new QPushButton(Icon("database"), EscapeAmpersands(caption), widget()));
   button->setIconSize({20, 20});

@@ -29,7 +29,7 @@ class DatabaseButtons : public QScrollArea {
   bool viewportEvent(QEvent* event) override;
 
  private:
-  void AddButton(const std::string& base_name);
+  void AddButton(const std::string& base_name, const QString& name_shown);
   void PlaceButtons();
   bool HoldsFocus() const;
 

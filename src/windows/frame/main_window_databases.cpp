@@ -33,11 +33,14 @@ void TParentForm::OpenDatabaseButtonClick() {
   if (const auto name = ChooseDatabase("Open Database")) OpenDatabaseFile(*name);
 }
 
-void TParentForm::OpenDatabaseFile(std::string_view name) {
-  if (const MdiChild* const window = workspace_->WindowOf(name)) {
+void TParentForm::OpenDatabaseFile(std::string_view chosen) {
+  const std::optional<std::string> name = DatabaseNamed(chosen);
+  if (!name) return;
+  if (const MdiChild* const window = workspace_->WindowOf(*name)) {
     workspace_->BringToFront(*window);
-  } else if (OpenWindow(TDatabaseFile::Open(name))) {
-    RemoveFromHistory(name);
+  } else if (OpenWindow(TDatabaseFile::Open(*name))) {
+    RemoveFromHistory(chosen);
+    RemoveFromHistory(*name);
     menu_->BuildHistoryMenu();
   }
 }
@@ -86,8 +89,10 @@ void TParentForm::ReorganizeDatabase1Click() {
   if (const auto name = ChooseDatabase("Reorganize Database")) ReorganizeDatabaseFile(*name);
 }
 
-void TParentForm::ReorganizeDatabaseFile(std::string_view name) {
-  const std::string data_file = FileOfDatabase(name, ".dat");
+void TParentForm::ReorganizeDatabaseFile(std::string_view chosen) {
+  const std::optional<std::string> name = DatabaseNamed(chosen);
+  if (!name) return;
+  const std::string data_file = FileOfDatabase(*name, kDataExtension);
   if (RefusedAsInUse(data_file)) return;
   if (AnsweredNo("Confirm", "Are you sure you want to reorganize the database " + data_file + "?")) return;
   ReorganizeDatabase(data_file);
@@ -101,8 +106,10 @@ std::optional<std::string> TParentForm::ChooseDatabase(const QString& title) {
   const auto list = [](const QString& folder) {
     QHash<QString, StandIn> stand_ins;
     for (const ListedDatabase& database : ListDatabases(FromQt(folder))) {
-      if (host::LowerCasePath(database.shown_by) == database.data_file) continue;  // Shown by its data file.
-      stand_ins.insert(ToQt(database.shown_by), {ToQt(database.data_file), static_cast<qint64>(database.size)});
+      if (host::LowerCasePath(host::Extension(database.shown_by)) == kDataExtension)
+        continue;  // Its data file shows it.
+      stand_ins.insert(ToQt(database.shown_by),
+                       {ToQt(database.data_file), static_cast<qint64>(database.size), database.modified});
     }
     return stand_ins;
   };

@@ -9,6 +9,7 @@
 
 #include "database/settings.h"
 #include "database/upkeep/database_names.h"
+#include "platform/host/path.h"
 #include "platform/widgets/file_dialog.h"
 #include "platform/widgets/path_edit.h"
 #include "platform/widgets/qt_text.h"
@@ -61,6 +62,7 @@ QLayout* TRenameForm::MakeNameFields() {
 void TRenameForm::BrowseForOldName() {
   if (const auto name = ChooseExistingFile(this, "Browse For File", DataFolder, kDatabaseFilter)) {
     from_->SetPath(*name);
+    browsed_ = *name;
     to_->setFocus();
   }
 }
@@ -74,7 +76,11 @@ void TRenameForm::accept() {
   const std::optional<std::string> new_name = NewDatabaseName(to_->path());
   if (!new_name) return to_->setFocus();
   to_->SetPath(*new_name);
-  if (const auto report = RenameDatabase(from_->path(), *new_name, has_window_)) ShowReport(*report);
+  // The database that was browsed for, while the box still shows it; else the one that the typed name means.
+  const bool shows_browsed = host::LowerCasePath(browsed_) == from_->path();
+  const std::optional<std::string> old_name = DatabaseNamed(shows_browsed ? browsed_ : from_->path());
+  if (!old_name) return from_->setFocus();
+  if (const auto report = RenameDatabase(*old_name, *new_name, has_window_)) ShowReport(*report);
 }
 
 void TRenameForm::ShowReport(const RenameReport& report) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "database/upkeep/whole_database.h"
 #include "platform/widgets/dialog.h"
 
@@ -25,6 +27,7 @@ class TRenameForm : public Dialog {
 
   HasWindow has_window_;
   PathEdit* from_;
+  std::string browsed_;  ///< Spelled as on disk, where the box shows it in lower case.
   PathEdit* to_;
   QPlainTextEdit* log_;
   QLabel* problem_;

@@ -136,7 +136,7 @@ TEST_F(TransferTest, AFailedExportSaysSo) {
 }
 
 TEST_F(TransferTest, ExportNeverOverwritesAFileOfAnOpenDatabase) {
-  for (const char* name : {"people.dat", "EMPTY.IX", "empty.ini", "empty.ldb", "empty.sav"}) {
+  for (const char* name : {"people.dat", "empty.IX", "empty.ini", "empty.ldb", "empty.sav"}) {
     const std::string before = ReadBytes(DataFolder + name);
     boxes_.ExpectError(EndsWith("The file belongs to an open database."));
     EXPECT_FALSE(ExportRecords(*people_, {DataFolder + name}));

@@ -25,7 +25,7 @@ class DatabaseNames : public ::testing::Test {
   TempFolder elsewhere;
 };
 
-TEST_F(DatabaseNames, AFolderListsEachDataFileOnceInLowerCase) {
+TEST_F(DatabaseNames, AFolderListsEachDatabaseOnceSpelledAsItsRecordsAre) {
   // A Reorganize that was cut short may leave the records in the save file alone.
   for (const char* const name :
        {"ZOO.DAT", "zoo.dat", "Apples.Dat", "a.old.dat", "apples.ix", "dat", ".dat", "moved.sav", "zoo.sav"}) {
@@ -34,7 +34,7 @@ TEST_F(DatabaseNames, AFolderListsEachDataFileOnceInLowerCase) {
   std::filesystem::create_directory(elsewhere / "folder.dat");
   std::vector<std::string> listed;
   for (const ListedDatabase& database : ListDatabases(elsewhere.path())) listed.push_back(database.base_name);
-  EXPECT_THAT(listed, ElementsAre("a.old", "apples", "moved", "zoo"));
+  EXPECT_THAT(listed, ElementsAre("a.old", "Apples", "moved", "ZOO", "zoo"));
 }
 
 TEST_F(DatabaseNames, ADatabaseIsKnownHoweverItsPathIsSpelled) {
@@ -42,9 +42,12 @@ TEST_F(DatabaseNames, ADatabaseIsKnownHoweverItsPathIsSpelled) {
   WriteBytes(elsewhere / "people.dat", "");
   std::filesystem::create_directory_symlink(DataFolder, elsewhere / "link");
 
-  EXPECT_TRUE(IsSameDatabase(DataFolder + "people.dat", DataFolder + "PEOPLE.DAT"));
-  EXPECT_TRUE(IsSameDatabase(DataFolder + "people.dat", elsewhere / "link/people.dat"));
-  EXPECT_TRUE(IsSameDatabase(DataFolder + "unmade.dat", elsewhere / "link/Unmade.dat"));
+  EXPECT_TRUE(IsSameDatabase(DataFolder + "people.dat", DataFolder + "people.DAT"));
+  EXPECT_TRUE(IsSameDatabase(DataFolder + "people.dat", elsewhere / "link/people.ix"));
+  EXPECT_TRUE(IsSameDatabase(DataFolder + "unmade.dat", elsewhere / "link/unmade.dat"));
+  // In another case, a name is another database's.
+  EXPECT_FALSE(IsSameDatabase(DataFolder + "people.dat", DataFolder + "PEOPLE.DAT"));
+  EXPECT_FALSE(IsSameDatabase(DataFolder + "unmade.dat", elsewhere / "link/Unmade.dat"));
   EXPECT_FALSE(IsSameDatabase(DataFolder + "people.dat", elsewhere / "people.dat"));
   EXPECT_FALSE(IsSameDatabase("", ""));
 }
@@ -81,10 +84,11 @@ TEST_F(DatabaseNames, ATypedNameBecomesTheDataFileThatWillBeMade) {
 }
 
 TEST_F(DatabaseNames, TheHistoryKeepsTheLastFiveOnceEach) {
-  for (const char* const name : {"/a", "/b", "/c", "/d", "/e", "/f", "/D"}) AddToHistory(name);
+  for (const char* const name : {"/a", "/b", "/c", "/d", "/e", "/f", "/d"}) AddToHistory(name);
   EXPECT_THAT(ProgramSettings.history_list, ElementsAre("/d", "/f", "/e", "/c", "/b"));
-  RemoveFromHistory("/E");
-  EXPECT_THAT(ProgramSettings.history_list, ElementsAre("/d", "/f", "/c", "/b"));
+  RemoveFromHistory("/E");  // Another database's name.
+  RemoveFromHistory("/f");
+  EXPECT_THAT(ProgramSettings.history_list, ElementsAre("/d", "/e", "/c", "/b"));
 }
 
 }  // namespace
