@@ -102,6 +102,9 @@ std::vector<ListedDatabase> ListDatabases(std::string_view folder) {
   databases.erase("");
   const UnfinishedBackups backups = UnfinishedBackupsOf(folder, *entries);
 
+  // A database may be kept in its backup alone, with nothing of it left beside.
+  for (const auto& [base_name, records] : backups) databases.try_emplace(base_name);
+
   std::vector<ListedDatabase> listed;
   for (const auto& [base_name, files] : databases) {
     const auto shown_by = std::ranges::find_if(files, [](const host::FolderEntry* file) { return file != nullptr; });
@@ -110,7 +113,7 @@ std::vector<ListedDatabase> ListDatabases(std::string_view folder) {
     if (records == nullptr && backup == backups.end()) continue;
     listed.push_back({.base_name = base_name,
                       .data_file = host::Join(folder, base_name + std::string(kDataExtension)),
-                      .shown_by = host::Join(folder, (*shown_by)->name),
+                      .shown_by = shown_by != files.end() ? host::Join(folder, (*shown_by)->name) : "",
                       .size = records != nullptr ? records->info.size : backup->second.size,
                       .modified = records != nullptr ? records->info.modified : backup->second.modified});
   }

@@ -22,7 +22,8 @@ struct ListedDatabase {
   std::string base_name;  ///< Spelled as its data file's, or as what stands in for that.
   std::string data_file;  ///< Its path, which names the database even while the file is missing.
   /// The path of the one file that shows the database in the folder: its data file or, while that is missing, the first
-  /// of its other files in the order of kDataFileStandIns, of those that differ in case alone the first in byte order.
+  /// of its other files in the order of kDataFileStandIns, of those whose extensions differ in case alone the first in
+  /// byte order. Empty when nothing of it is left beside its backup.
   std::string shown_by;
   std::uint64_t size = 0;  ///< Of its records: the data file, the save file, or the copy in the backup that holds them.
   host::Timestamp modified;  ///< Of that same file.
