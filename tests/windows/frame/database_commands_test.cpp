@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
@@ -257,6 +259,40 @@ TEST_F(DatabaseCommands, ADatabaseKeptOnlyInItsBackupIsListedOnceWithTheSizeOfIt
       if (index.data().toString() != "people.dat") continue;
       EXPECT_EQ(index.siblingAtColumn(1).data().toString(), QLocale::system().formattedDataSize(records_size));
     }
+    dialog.reject();
+  });
+  Choose("FileOpen");
+}
+
+/// The names of a dialog's rows in the order that its model sorts them by a column.
+QStringList NamesSortedBy(QFileDialog& dialog, int column) {
+  static_cast<void>(ListedNames(dialog));  // Once the folder is read.
+  QAbstractProxyModel& model = *dialog.proxyModel();
+  model.sort(column);
+  const QModelIndex folder = model.mapFromSource(static_cast<const QFileSystemModel*>(model.sourceModel())
+                                                     ->index(ToQt(DataFolder.substr(0, DataFolder.size() - 1))));
+  QStringList names;
+  for (int row = 0; row < model.rowCount(folder); ++row) names.append(model.index(row, 0, folder).data().toString());
+  return names;
+}
+
+TEST_F(DatabaseCommands, FilesSortBySizeAndDateAndAStandInShowsTheDateOfTheRecordsItKeeps) {
+  namespace fs = std::filesystem;
+  const auto now = fs::file_time_type::clock::now();
+  const struct {
+    const char* name;
+    std::size_t kib;
+    int days_ago;
+  } files[] = {{"big.dat", 656, 2000}, {"huge.dat", 6600, 300}, {"small.dat", 7, 1500}, {"sv.sav", 197, 2500}};
+  for (const auto& file : files) {
+    WriteBytes(DataFolder + file.name, std::string(file.kib * 1024, 'x'));
+    fs::last_write_time(DataFolder + file.name, now - std::chrono::days(file.days_ago));
+  }
+  WriteBytes(DataFolder + "sv.ix", "newer than its records");
+
+  dialogs.Expect<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_THAT(NamesSortedBy(dialog, 1), ElementsAre("small.dat", "sv.dat", "big.dat", "huge.dat"));
+    EXPECT_THAT(NamesSortedBy(dialog, 3), ElementsAre("sv.dat", "big.dat", "small.dat", "huge.dat"));
     dialog.reject();
   });
   Choose("FileOpen");
