@@ -195,6 +195,24 @@ TEST_F(LetterCase, ANameInAnotherCaseTakesTheOnlyDatabaseThatAnswersAndNeverOneO
   EXPECT_FALSE(DatabaseNamed(DataFolder + "PEOPLE.DAT"));
 }
 
+TEST_F(LetterCase, TheSettingsFileIsSpelledAsTheDataFileAndAnOlderOneInAnotherCaseIsStillRead) {
+  WillingUser user;
+  { const auto made = MakeDatabase("MID.dat", SampleRows()); }
+  ASSERT_TRUE(fs::remove(DataFolder + "MID.ini"));
+  { const auto opened = TDatabaseFile::Open(DataFolder + "MID.dat"); }
+  EXPECT_TRUE(IsFile(DataFolder + "MID.ini"));
+
+  // As an older version left it: no database is spelled so, so the file is MID's.
+  fs::rename(DataFolder + "MID.ini", DataFolder + "mid.ini");
+  {
+    const auto opened = TDatabaseFile::Open(DataFolder + "MID.dat");
+    ASSERT_TRUE(opened);
+    opened->settings().database_description = "Kept";
+  }
+  EXPECT_FALSE(fs::exists(DataFolder + "MID.ini"));
+  EXPECT_THAT(ReadBytes(DataFolder + "mid.ini"), ::testing::HasSubstr("DatabaseDescription=Kept"));
+}
+
 TEST_F(LetterCase, AReorganizeKilledInItsRewriteComesBackWholeAndLeavesTheOtherAlone) {
   WillingUser user;
   for (const char* name : {"PEOPLE.dat", "people.dat"}) {
