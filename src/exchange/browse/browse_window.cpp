@@ -61,9 +61,10 @@ QWidget* MakeStatusBar() {
   for (const char* hint : {"F10 = Tag/Untag", "Rt Click = Popup Menu", "Any Character = Incremental Search"}) {
     auto* label = new QLabel(hint);
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // On a narrow screen a hint takes two lines rather than lose its end or push the window past the screen's edge.
+    label->setWordWrap(true);
     row->addWidget(label);
   }
-  // Never narrower than its hints, which would lose their ends.
   bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return bar;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/widgets/help.h"
 #include "platform/widgets/icons.h"
+#include "platform/widgets/window_size.h"
 
 namespace quorvel {
 
@@ -64,7 +65,14 @@ QPushButton* Dialog::AddHelpButton(const char* name) {
   return button;
 }
 
-void Dialog::FixSize() { layout()->setSizeConstraint(QLayout::SetFixedSize); }
+void Dialog::FixSize() {
+  if (FitsScreen(*this, sizeHint())) {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+  } else {
+    // Its contents make do with less, down to their minimum, rather than reach past the screen's edge.
+    ResizeWithinScreen(*this, sizeHint());
+  }
+}
 
 QPushButton* MakeButton(const char* name, const QString& caption, const QString& icon) {
   return Named(name, new QPushButton(Icon(icon), caption));

@@ -36,7 +36,7 @@ class Dialog : public QDialog {
 
   QPushButton* AddHelpButton(const char* name = "HelpBtn");
 
-  /// Gives the dialog exactly the size that its contents ask for.
+  /// Gives the dialog exactly the size that its contents ask for, or as much of it as its screen holds.
   void FixSize();
 
  private:

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QStyle>
+#include <QWidget>
 
 namespace quorvel {
 
@@ -16,6 +18,10 @@ QLabel* MakePicture(const QString& name, int size) {
   label->setPixmap(Icon(name).pixmap(size));
   label->setAlignment(Qt::AlignCenter);
   return label;
+}
+
+QPixmap MessageBoxPicture(const QString& name, const QWidget& box) {
+  return Icon(name).pixmap(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box));
 }
 
 }  // namespace quorvel

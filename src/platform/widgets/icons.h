@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 namespace quorvel {
 
@@ -12,5 +13,9 @@ QIcon Icon(const QString& name);
 
 /// A label that shows a drawing at a fixed size, sharp on dense screens too.
 QLabel* MakePicture(const QString& name, int size);
+
+/// A drawing at the size of the symbol of this message box, for QMessageBox::setIconPixmap. The style's own symbols
+/// are small pictures that blur on dense screens.
+QPixmap MessageBoxPicture(const QString& name, const QWidget& box);
 
 }  // namespace quorvel

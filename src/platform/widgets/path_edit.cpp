@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@ namespace quorvel {
 class PathEdit::TypedText : public QLineEdit {
  public:
   using QLineEdit::keyPressEvent;
+  using QLineEdit::mouseReleaseEvent;
 };
 
 namespace {
@@ -106,6 +108,11 @@ void Choose(QLineEdit& edit, const char* text) {
   if (QAction* const item = StandardItem(*menu, text)) item->trigger();
 }
 
+/// The keys that delete text and put it on the clipboard, besides Cut, where the desktop has them (Ctrl+K and Ctrl+U).
+bool IsDeleteToClipboardKey(const QKeyEvent& key) {
+  return key.matches(QKeySequence::DeleteEndOfLine) || key.matches(QKeySequence::DeleteCompleteLine);
+}
+
 bool IsUndoKey(const QKeyEvent& key) { return key.matches(QKeySequence::Undo); }
 
 /// Both of the usual keys for redo, whichever the desktop names.
@@ -155,9 +162,20 @@ void PathEdit::keyPressEvent(QKeyEvent* event) {
   } else if (IsRedoKey(*event)) {
     EditTyped([this] { typed_->redo(); });
   } else {
+    const QString shown = text();
     EditTyped([&] { typed_->keyPressEvent(event); });
+    if (IsDeleteToClipboardKey(*event)) CopyShown(shown);
     // A key that the text does not take, as Return, goes on to the dialog as it would.
     if (!event->isAccepted()) QLineEdit::keyPressEvent(event);
+  }
+}
+
+void PathEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes where the press put the cursor, an undo step of its own, as a line edit's paste is.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+    EditTyped([&] { typed_->mouseReleaseEvent(event); });
+  } else {
+    QLineEdit::mouseReleaseEvent(event);
   }
 }
 
@@ -189,6 +207,12 @@ void PathEdit::Cut() {
   if (!hasSelectedText()) return;
   copy();
   EditTyped([this] { typed_->del(); });
+}
+
+void PathEdit::CopyShown(const QString& shown_before) {
+  const Change change = ChangeOf(shown_before, text(), cursorPosition());
+  const QString deleted = shown_before.mid(change.front, shown_before.size() - change.front - change.back);
+  if (!deleted.isEmpty()) QGuiApplication::clipboard()->setText(deleted);
 }
 
 void PathEdit::EditTyped(const std::function<void()>& edit) {

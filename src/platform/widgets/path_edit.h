@@ -16,8 +16,8 @@ namespace quorvel {
 /// the text as it was typed in a line edit of its own that is never shown, and shows that text with the last name in
 /// lower case: a name that becomes a folder gets its letters back as they were typed.
 ///
-/// The keys and menu items that edit go to the text as typed, so that typing, selecting, undo and redo are those of a
-/// plain line edit. What the box copies or cuts is what it shows.
+/// The keys, menu items and middle-button pastes that edit go to the text as typed, so that typing, selecting, undo and
+/// redo are those of a plain line edit. What the box copies or cuts is what it shows, whichever key does it.
 class PathEdit : public QLineEdit {
  public:
   explicit PathEdit(std::string_view path = {}, QWidget* parent = nullptr);
@@ -29,6 +29,7 @@ class PathEdit : public QLineEdit {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
@@ -39,6 +40,8 @@ class PathEdit : public QLineEdit {
   /// Puts in the place of an item of the standard menu one that shows the same and does `does`.
   void Replace(QMenu& menu, QAction& item, bool enabled, const std::function<void()>& does);
   void Cut();
+  /// After a key that cut text to the clipboard, as the text was typed: it holds what the box showed instead.
+  void CopyShown(const QString& shown_before);
   void TakeEdit(const QString& edited);
   void TakeText();
   /// Shows the text as typed, with its cursor and selection.

@@ -27,12 +27,15 @@ class MoverWhenShown : public QObject {
   QWidget& window_;
 };
 
+QSize RoomOf(const QWidget& window) { return window.screen()->availableSize() * kShareOfScreen; }
+
 }  // namespace
 
 void ResizeWithinScreen(QWidget& window, QSize wanted) {
-  const QSize room = window.screen()->availableSize() * kShareOfScreen;
-  window.resize(wanted.boundedTo(room).expandedTo(window.minimumSizeHint()));
+  window.resize(wanted.boundedTo(RoomOf(window)).expandedTo(window.minimumSizeHint()));
 }
+
+bool FitsScreen(const QWidget& window, QSize wanted) { return wanted.boundedTo(RoomOf(window)) == wanted; }
 
 void MoveInsideScreen(QWidget& window) {
   const QRect area = window.screen()->availableGeometry();

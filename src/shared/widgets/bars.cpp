@@ -34,11 +34,17 @@ class Unsqueezed : public Layout {
  public:
   using Layout::Layout;
 
+  /// So the bar asks its window for no room along itself, only across.
+  QSize minimumSize() const override { return Across(Layout::minimumSize()); }
+
   void setGeometry(const QRect& room) override {
-    const QSize least = this->minimumSize();
-    const bool is_row = this->direction() == QBoxLayout::LeftToRight;
-    const QSize needed = is_row ? QSize(least.width(), 0) : QSize(0, least.height());
-    Layout::setGeometry({room.topLeft(), room.size().expandedTo(needed)});
+    const QSize least = Layout::minimumSize();
+    Layout::setGeometry({room.topLeft(), room.size().expandedTo(least - Across(least))});
+  }
+
+ private:
+  QSize Across(QSize size) const {
+    return this->direction() == QBoxLayout::LeftToRight ? QSize(0, size.height()) : QSize(size.width(), 0);
   }
 };
 

@@ -11,24 +11,24 @@
 namespace quorvel {
 namespace {
 
-QMessageBox::Icon SymbolOf(BoxType type) {
+QString PictureOf(BoxType type) {
   switch (type) {
     case BoxType::kInformation:
-      return QMessageBox::Information;
+      return "about";
     case BoxType::kWarning:
-      return QMessageBox::Warning;
+      return "warning";
     case BoxType::kConfirmation:
-      return QMessageBox::Question;
+      return "help";
     case BoxType::kError:
       break;
   }
-  return QMessageBox::Critical;
+  return "error";
 }
 
 class Box : public QMessageBox {
  public:
   Box(BoxType type, std::string_view text) {
-    setIcon(SymbolOf(type));
+    setIconPixmap(MessageBoxPicture(PictureOf(type), *this));
     setWindowTitle(ToQt(CaptionOf(type)));
     setTextFormat(Qt::PlainText);
     setText(ToQt(text));

@@ -15,6 +15,7 @@
 
 #include "platform/host/path.h"
 #include "platform/widgets/qt_text.h"
+#include "support/widgets/desktop.h"
 #include "support/widgets/driving.h"
 
 namespace quorvel::test {
@@ -35,6 +36,12 @@ struct Commit {
   const char* text;
 };
 
+/// A click of the middle button, which pastes this text where it puts the cursor.
+struct MiddleClick {
+  const char* text;
+  int cursor = -1;  ///< Past the end of the text when negative.
+};
+
 /// A click of the mouse where it puts the cursor at this position, or a double click there.
 struct MouseAt {
   int cursor;
@@ -42,7 +49,7 @@ struct MouseAt {
 };
 
 /// A text to type, a key to press, a paste, a menu item to choose, an input method's text or a click.
-using Keys = std::variant<const char*, QKeyCombination, Paste, MenuItem, Commit, MouseAt>;
+using Keys = std::variant<const char*, QKeyCombination, Paste, MenuItem, Commit, MiddleClick, MouseAt>;
 
 void Choose(QLineEdit& edit, const char* text) {
   QContextMenuEvent request(QContextMenuEvent::Keyboard, edit.rect().center(), edit.mapToGlobal(edit.rect().center()));
@@ -73,6 +80,12 @@ void Click(QLineEdit& edit, MouseAt click) {
   }
 }
 
+void Click(QLineEdit& edit, MiddleClick click) {
+  QApplication::clipboard()->setText(QString::fromUtf8(click.text), QClipboard::Selection);
+  const QPoint point = click.cursor < 0 ? QPoint(edit.width() - 2, edit.height() / 2) : PointOf(edit, click.cursor);
+  QTest::mouseClick(&edit, Qt::MiddleButton, {}, point);
+}
+
 void Use(QLineEdit& edit, const std::vector<Keys>& keys) {
   for (const Keys& each : keys) {
     if (const char* const* text = std::get_if<const char*>(&each)) {
@@ -88,6 +101,8 @@ void Use(QLineEdit& edit, const std::vector<Keys>& keys) {
       QInputMethodEvent input;
       input.setCommitString(QString::fromUtf8(commit->text));
       QApplication::sendEvent(&edit, &input);
+    } else if (const MiddleClick* click = std::get_if<MiddleClick>(&each)) {
+      Click(edit, *click);
     } else {
       Click(edit, std::get<MouseAt>(each));
     }
@@ -134,10 +149,20 @@ void Start(QLineEdit& edit, const Steps& each) {
 }
 
 /// The path box ends where a plain line edit ends with the same keys, but for the case of the file's own name.
+/// The box takes both of the usual keys for redo, where a plain line edit takes the one that its desktop names.
+Steps WithThisDesktopsRedo(Steps steps) {
+  const QKeyCombination redo = QKeySequence::keyBindings(QKeySequence::Redo).front()[0];
+  for (Keys& each : steps.keys) {
+    const QKeyCombination* const key = std::get_if<QKeyCombination>(&each);
+    if (key != nullptr && (*key == kRedo || *key == kOtherRedo)) each = redo;
+  }
+  return steps;
+}
+
 void ExpectAsPlain(const Steps& each) {
   SCOPED_TRACE(each.does);
   QLineEdit plain(QString::fromUtf8(each.start));
-  Start(plain, each);
+  Start(plain, WithThisDesktopsRedo(each));
   PathEdit box(each.start);
   Start(box, each);
   Shown expected = ShownBy(plain);
@@ -236,6 +261,18 @@ TEST(PathEdit, EditsAndTakesBackAsAPlainLineEdit) {
        kEnd,
        {"X", MouseAt{.cursor = 8}, "Y", kUndo}},
       {"takes back an input method's text", "/data/", kEnd, {"Ab", Commit{"Cd"}, "E", kUndo}},
+      {"takes back a paste with the middle button after typing",
+       "/data/",
+       kEnd,
+       {"Dir/FileX", MiddleClick{"MidDle"}, kUndo}},
+      {"takes back typing after a paste with the middle button",
+       "/data/",
+       kEnd,
+       {"Dir/", MiddleClick{"MidDle"}, "X", kUndo}},
+      {"takes back a paste with the middle button elsewhere", "/data/Old", kEnd, {"X", MiddleClick{"Mid", 3}, kUndo}},
+      {"takes back a paste typed after, the cursor unmoved", "/data/", kEnd, {"Dir/Base", Paste{"X.Dat"}, kUndo}},
+      {"takes back Ctrl+K", "/data/", kEnd, {"Data", Qt::Key_Home, Qt::CTRL | Qt::Key_K, kUndo}},
+      {"takes back Ctrl+U", "/data/", kEnd, {"Base", Qt::CTRL | Qt::Key_U, "x", kUndo, kUndo}},
       {"does again with Ctrl+Shift+Z", "/data/", kEnd, {"ab", Qt::Key_Left, Qt::Key_Right, "CD", kUndo, kUndo, kRedo}},
       {"does again with Ctrl+Y", "/data/", kEnd, {"ab", Qt::Key_Left, Qt::Key_Right, "CD", kUndo, kUndo, kOtherRedo}},
       {"does again what both deletions took",
@@ -277,6 +314,45 @@ TEST(PathEdit, CopiesAndCutsWhatItShows) {
   // What was cut is still as it was typed, for the one who takes it back.
   Use(edit, {kUndo, Qt::Key_End, "ld/"});
   EXPECT_EQ(edit.text(), "/Data/Old/");
+}
+
+/// The keys that copy or cut, each after its keys from a start of "/Data/Old".
+struct Copying {
+  const char* does;
+  std::vector<Keys> keys;
+  QKeySequence::StandardKey binding;  ///< Which the last key must be for this platform.
+  const char* copied;
+  const char* left;
+};
+
+TEST(PathEdit, EveryKeyThatCopiesGivesWhatTheBoxShows) {
+  const Copying cases[] = {
+      {"Ctrl+C", {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C}, QKeySequence::Copy, "/Data/old", "/Data/old"},
+      {"Ctrl+Insert", {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_Insert}, QKeySequence::Copy, "/Data/old", "/Data/old"},
+      {"Ctrl+X", {kSelectLeft, kSelectLeft, Qt::CTRL | Qt::Key_X}, QKeySequence::Cut, "ld", "/Data/o"},
+      {"Shift+Delete", {kSelectLeft, kSelectLeft, Qt::SHIFT | Qt::Key_Delete}, QKeySequence::Cut, "ld", "/Data/o"},
+      {"Ctrl+K", {Qt::Key_Left, Qt::Key_Left, Qt::CTRL | Qt::Key_K}, QKeySequence::DeleteEndOfLine, "ld", "/Data/o"},
+      {"Ctrl+K at the start", {Qt::Key_Home, Qt::CTRL | Qt::Key_K}, QKeySequence::DeleteEndOfLine, "/Data/old", ""},
+      {"Ctrl+U", {Qt::CTRL | Qt::Key_U}, QKeySequence::DeleteCompleteLine, "/Data/old", ""},
+  };
+  for (const Copying& each : cases) {
+    SCOPED_TRACE(each.does);
+    const QKeySequence last(std::get<QKeyCombination>(each.keys.back()));
+    if (!QKeySequence::keyBindings(each.binding).contains(last)) continue;  // Not a key of this desktop.
+    QApplication::clipboard()->clear();
+    PathEdit edit("/Data/Old");
+    edit.end(false);
+    Use(edit, each.keys);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(each.copied));
+    EXPECT_EQ(edit.text(), QString::fromUtf8(each.left));
+  }
+}
+
+/// Offscreen Qt has neither the middle button's paste nor the keys of X, as Ctrl+K: the tests run again on a display.
+TEST(PathEdit, EditsAsALineEditOnADisplayOfX) {
+  if (RunsOnADesktop()) GTEST_SKIP() << "this is the run on the display";
+  Desktop desktop;
+  EXPECT_EQ(desktop.RunTestsHere("PathEdit.*"), "");
 }
 
 TEST(PathEdit, APathThatTheProgramSetsIsNotTakenBack) {

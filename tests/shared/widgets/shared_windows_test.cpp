@@ -7,6 +7,7 @@
 
 #include "platform/host/file_system.h"
 #include "platform/widgets/folder_list.h"
+#include "platform/widgets/icons.h"
 #include "platform/widgets/meter.h"
 #include "shared/widgets/backdrop.h"
 #include "shared/widgets/bars.h"
@@ -42,6 +43,23 @@ TEST(MessageBoxTest, ShowsPlainTextAndOnlyYesIsYes) {
       EXPECT_TRUE(test::WaitUntil([&] { return !box.isVisible(); }));
     });
     EXPECT_EQ(AnsweredNo("Warning!", "Delete <b>A&B</b>?"), no);
+  }
+}
+
+TEST(MessageBoxTest, ShowsTheDrawingOfItsTypeAtTheScaleOfTheScreen) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Error", "error"}, {" Information ", "about"}, {"Warning", "warning"}, {"Confirm", "help"}};
+  test::ScriptedDialogs dialogs;
+  for (const auto& [title, drawing] : cases) {
+    dialogs.Expect<QMessageBox>([title = title, drawing = drawing](QMessageBox& box) {
+      SCOPED_TRACE(title);
+      const QPixmap shown = box.iconPixmap();
+      EXPECT_EQ(shown.devicePixelRatio(), box.devicePixelRatio());
+      const QSize size = shown.deviceIndependentSize().toSize();
+      EXPECT_EQ(shown.toImage(), Icon(drawing).pixmap(size, box.devicePixelRatio()).toImage());
+      box.close();
+    });
+    ShowMessageBox(title, "The file could not be opened.");
   }
 }
 

@@ -14,6 +14,8 @@
 namespace quorvel::test {
 namespace {
 
+constexpr char kOnADesktop[] = "QUORVEL_TESTS_ON_A_DESKTOP";
+
 void Require(bool condition, const QString& what) {
   if (!condition) throw std::runtime_error(FromQt(what));
 }
@@ -79,6 +81,18 @@ QString Desktop::Clipboard() { return Run("xclip", {"-out", "-selection", "clipb
 
 QString Desktop::Selected() { return Run("xclip", {"-out", "-selection", "primary"}); }
 
+QString Desktop::RunTestsHere(const QString& filter) {
+  QProcessEnvironment tests_environment = environment_;
+  tests_environment.insert(kOnADesktop, "1");
+  QProcess tests;
+  tests.setProcessEnvironment(tests_environment);
+  tests.setProcessChannelMode(QProcess::MergedChannels);
+  tests.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+  Require(tests.waitForFinished(-1), "the tests did not finish: " + filter);
+  const QString printed = QString::fromUtf8(tests.readAll());
+  return tests.exitStatus() == QProcess::NormalExit && tests.exitCode() == 0 ? QString() : printed;
+}
+
 QString Desktop::Xdotool(const QStringList& arguments) { return Run("xdotool", arguments).trimmed(); }
 
 QString Desktop::Run(const QString& program, const QStringList& arguments) {
@@ -99,6 +113,8 @@ void Desktop::StartWindowManager() {
   QProcess& manager = Start("openbox", {"--sm-disable", "--startup", "echo ready"});
   Require(WaitUntil([&] { return manager.readAllStandardOutput().contains("ready"); }), "openbox did not come up");
 }
+
+bool RunsOnADesktop() { return qEnvironmentVariableIsSet(kOnADesktop); }
 
 QString BuiltFile(const QString& name) {
   QDir folder(QCoreApplication::applicationDirPath());

@@ -36,6 +36,10 @@ class Desktop {
   /// The text that the middle button would paste: the primary selection.
   QString Selected();
 
+  /// Runs this test program's tests that `filter` names, as --gtest_filter takes it, on this display. Empty when they
+  /// pass, else what they printed.
+  QString RunTestsHere(const QString& filter);
+
   /// Runs xdotool and returns what it printed.
   QString Xdotool(const QStringList& arguments);
 
@@ -49,6 +53,9 @@ class Desktop {
   QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
   std::vector<std::unique_ptr<QProcess>> processes_;
 };
+
+/// Whether this test program runs on a Desktop's display, through RunTestsHere.
+bool RunsOnADesktop();
 
 /// A file of the build that this test belongs to, such as "bin/quorvelw".
 QString BuiltFile(const QString& name);

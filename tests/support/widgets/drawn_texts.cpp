@@ -1,6 +1,7 @@
 #include "support/widgets/drawn_texts.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -120,6 +121,12 @@ bool IsPartOfValues(const QWidget& widget, const QWidget& window) {
   return false;
 }
 
+/// What a scrolled area paints itself, as the rows of a list, scrolls into view; the widgets inside it do not.
+bool IsScrolledView(const QWidget& widget) {
+  const auto* const area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+  return area != nullptr && area->viewport() == &widget;
+}
+
 }  // namespace
 
 std::vector<DrawnText> DrawnTexts(const QWidget& widget) {
@@ -139,7 +146,7 @@ std::vector<DrawnText> CutTexts(const QWidget& window) {
   for (const QWidget* const widget : widgets) {
     const bool shows = widget == &window || widget->isVisibleTo(&window);
     if (!shows || widget->window() != &window || widget->size().isEmpty()) continue;
-    if (IsPartOfValues(*widget, window)) continue;
+    if (IsPartOfValues(*widget, window) || IsScrolledView(*widget)) continue;
     for (const DrawnText& text : DrawnTexts(*widget)) {
       if (IsCut(text)) cut.push_back(text);
     }

@@ -27,7 +27,7 @@ bool IsCut(const DrawnText& text);
 
 /// The texts that `window` and the controls in it draw, as they stand, that reach beyond the room they are drawn in.
 /// An underlined letter that widens its caption counts. Controls that show values, which may scroll or give up their
-/// middle, are left out: edits, spin boxes, combo boxes and views.
+/// middle, are left out: edits, spin boxes, combo boxes and views, and what a scrolled area paints in its viewport.
 std::vector<DrawnText> CutTexts(const QWidget& window);
 
 void PrintTo(const DrawnText& text, std::ostream* out);

@@ -7,6 +7,7 @@
 
 #include "shared/widgets/application.h"
 #include "support/temp_folder.h"
+#include "support/widgets/desktop.h"
 
 // Memory that the font and platform libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus\nleak:libcups\n"; }
@@ -21,8 +22,10 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-  // A test may ask for offscreen screens of its own, with "offscreen:configfile=...".
-  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A test may ask for offscreen screens of its own, with "offscreen:configfile=...", or run its tests again on a
+  // display of its own, which the keys and the middle button of X need (see Desktop).
+  const bool offscreen = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen");
+  if (!offscreen && !quorvel::test::RunsOnADesktop()) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(PrintUnlessNoise);
   const quorvel::Application application(argc, argv, "Quorvel Tests");
   // Qt's own dialogs keep what they were left with, such as the widths of a file list's columns: not for the next test.

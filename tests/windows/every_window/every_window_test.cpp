@@ -10,6 +10,7 @@
 #include "platform/widgets/radio_group.h"
 #include "shared/files.h"
 #include "shared/widgets/folder_dialog.h"
+#include "shared/widgets/message_boxes.h"
 #include "shared/widgets/status_window.h"
 #include "shared/widgets/wait_window.h"
 #include "support/widgets/drawn_texts.h"
@@ -51,7 +52,13 @@ class EveryWindow : public RecordWindowTest, public ::testing::WithParamInterfac
     Settle();
   }
 
-  void ShowEach(const Look& look) { GetParam().show(*this, look); }
+  /// In the desktop's font, which users meet, rather than the one that the other tests measure with: it is wider.
+  void ShowEach(const Look& look) {
+    const QFont tests_font = QApplication::font();
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const auto restore = qScopeGuard([&] { QApplication::setFont(tests_font); });
+    GetParam().show(*this, look);
+  }
 
   /// The next dialog is looked at and cancelled.
   void LookAtDialog(const Look& look) {
@@ -206,6 +213,20 @@ const WindowCase kWindows[] = {
        TSearchStatusForm window(&test.frame, DataFolder + "people.dat", criteria);
        EveryWindow::LookAtShown(window, look);
      }},
+    {"MessageBoxes",
+     [](EveryWindow& test, const Look& look) {
+       const QtMessageBoxes real_boxes;
+       // As long as a text may be.
+       std::string text;
+       while (text.size() < 255) text += "The database could not be opened.  ";
+       text.resize(255);
+       for (const char* const title : {"Error", "Info", "Warning", "Confirm"}) {
+         test.LookAtDialog(look);
+         ShowMessageBox(title, text);
+       }
+       test.LookAtDialog(look);
+       EXPECT_TRUE(AnsweredNo("Confirm", text));
+     }},
     {"Splash",
      [](EveryWindow& test, const Look& look) {
        TSplashScreen splash(&test.frame);
@@ -217,10 +238,6 @@ INSTANTIATE_TEST_SUITE_P(, EveryWindow, ::testing::ValuesIn(kWindows),
                          [](const auto& each) { return std::string(each.param.name); });
 
 TEST_P(EveryWindow, ShowsEveryTextWhole) {
-  // The desktop's font, which users meet, rather than the one that the other tests measure with.
-  const QFont tests_font = QApplication::font();
-  QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-  const auto restore = qScopeGuard([&] { QApplication::setFont(tests_font); });
   ShowEach(
       [](QWidget& window) { EXPECT_THAT(CutTexts(window), IsEmpty()) << "in " << window.windowTitle().toStdString(); });
 }

@@ -34,7 +34,8 @@ void FollowStandardInput(HelpWindow& window) {
 int Run(const QStringList& arguments) {
   std::optional<HelpFile> file = HelpFile::Load(FromQt(arguments.value(1)));
   if (!file) {
-    QMessageBox box(QMessageBox::Critical, "Error", "The help file " + arguments.value(1) + " could not be opened.");
+    QMessageBox box(QMessageBox::NoIcon, "Error", "The help file " + arguments.value(1) + " could not be opened.");
+    box.setIconPixmap(MessageBoxPicture("error", box));
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return EXIT_FAILURE;
