@@ -31,6 +31,8 @@ Desktop::Desktop() {
   environment_.insert("QT_QPA_PLATFORM", "xcb");
   environment_.insert("QT_XCB_GL_INTEGRATION", "none");
   environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // No printer of the machine's: a print goes to a file, as the tests expect.
+  environment_.insert("CUPS_SERVER", QDir::cleanPath(ToQt(home_.path())) + "/no-print-server");
   // The X and font libraries keep memory until the end; the in-process tests watch for leaks of ours.
   environment_.insert("ASAN_OPTIONS", "detect_leaks=0");
   StartDisplay();
