@@ -7,7 +7,6 @@
 #include "platform/host/ascii.h"
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
-#include "shared/file_names.h"
 #include "shared/files.h"
 
 namespace quorvel {

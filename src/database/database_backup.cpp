@@ -7,7 +7,6 @@
 #include "database/backup_folders.h"
 #include "database/file_set.h"
 #include "database/settings.h"
-#include "database/upkeep/database_names.h"
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 #include "platform/host/places.h"

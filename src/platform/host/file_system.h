@@ -61,7 +61,8 @@ enum class ReadOnlyFiles { kKeep, kDelete };
 /// with kSharingViolation while the file is open.
 Status FreeName(std::string_view path, ReadOnlyFiles read_only = ReadOnlyFiles::kKeep);
 
-/// Fails with kSharingViolation while the file is open, and with kFileExists when the new name is taken in any case.
+/// Fails with kSharingViolation while the file is open, and with kFileExists when the new name is taken: by a name in
+/// any case, or for a set of files that is kept apart, as HostPath finds its names.
 Status Rename(std::string_view from, std::string_view to);
 
 /// Puts a file in the place of another, if there is one, in one step. Whoever has the old file open keeps it.
