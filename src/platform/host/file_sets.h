@@ -21,7 +21,8 @@ bool IsRecordsFileName(std::string_view name);
 
 /// Of the names in a folder, the one that stands for `name`, which none of them is spelled exactly as: one of the same
 /// base name whose extension differs in case; or else one whose base name differs in case too, where no records file
-/// is spelled like it, so that it belongs to no set of its own. Of several, the first in byte order.
+/// is spelled like it, so that it belongs to no set of its own. Of several, the first in byte order. `names` come in
+/// any order.
 std::optional<std::string> NamesakeOnDisk(std::string_view name, std::span<const std::string> names);
 
 /// From now on, for as long as the program runs, the files of the set that `base` names (a path without the extension)

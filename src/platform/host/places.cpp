@@ -30,27 +30,29 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
+/// The names in a folder, in the order in which it gives them.
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end; entry.increment(error)) {
     names.push_back(entry->path().filename());
   }
-  std::ranges::sort(names);
   return names;
 }
 
 /// Of several names that differ in case alone the first in byte order, so that the choice is stable.
 std::string AnyCaseOnDisk(const std::string& folder, const std::string& name) {
-  for (const std::string& candidate : NamesIn(folder)) {
-    if (EqualsIgnoringCase(candidate, name)) return candidate;
+  std::string best;
+  for (std::string& candidate : NamesIn(folder)) {
+    if (EqualsIgnoringCase(candidate, name) && (best.empty() || candidate < best)) best = std::move(candidate);
   }
-  return name;
+  return best.empty() ? name : best;
 }
 
-std::string NameOnDisk(const std::string& folder, const std::string& name, bool last) {
+/// A file's own name within a set that is kept apart keeps to the set's spelling.
+std::string SpellingOnDisk(const std::string& folder, const std::string& name, bool is_file_name) {
   if (Exists(folder + name)) return name;
-  if (last && IsKeptApart(folder, BaseName(name))) return NamesakeOnDisk(name, NamesIn(folder)).value_or(name);
+  if (is_file_name && IsKeptApart(folder, BaseName(name))) return NamesakeOnDisk(name, NamesIn(folder)).value_or(name);
   return AnyCaseOnDisk(folder, name);
 }
 
@@ -60,7 +62,7 @@ std::string MatchCaseOnDisk(const std::string& path) {
   for (std::size_t start = 0; start < path.size();) {
     const std::size_t end = std::min(path.find('/', start), path.size());
     const std::string name = path.substr(start, end - start);
-    if (!name.empty()) matched += NameOnDisk(matched, name, end == path.size());
+    if (!name.empty()) matched += SpellingOnDisk(matched, name, end == path.size());
     if (end < path.size()) matched += '/';
     start = end + 1;
   }
