@@ -277,7 +277,9 @@ TEST(PageFile, GivesBackEachPageAsItWasWritten) {
 
 /// Pages that say their number, made as they are read.
 struct CountedPages : PageSource {
-  int PageCount() const override { return 100'000; }
+  explicit CountedPages(int pages = 100'000) : count(pages) {}
+
+  int PageCount() const override { return count; }
 
   std::optional<ReportPage> Page(int number) override {
     read.insert(number);
@@ -285,6 +287,7 @@ struct CountedPages : PageSource {
     return ReportPage{.texts = {{{0, 0}, Font(), QString::number(number)}}};
   }
 
+  int count;
   std::set<int> read;
   int reads = 0;
 };
@@ -311,6 +314,19 @@ TEST(PreviewWindow, ReadsAndPaintsOnlyThePagesInView) {
   EXPECT_LT(pages.read.size(), 30u);
   // A page that stays in view is not read again for every paint.
   EXPECT_EQ(pages.reads, static_cast<int>(pages.read.size()));
+}
+
+TEST(PreviewWindow, ReachesTheLastPageAtTheWidthOfALargeScreen) {
+  for (const auto& [size, count] : {std::pair(QSize(1920, 1000), 1'000'000), {QSize(22'000, 1000), 100'000}}) {
+    CountedPages pages(count);
+    PreviewWindow window(nullptr, OneControlReport().page, pages);
+    window.resize(size);
+    window.show();
+    test::Click(window, "LastButton");
+    static_cast<void>(window.grab());
+    EXPECT_EQ(test::Child<QLabel>(window, "PageNumberLabel").text(), QString("Page %1 of %1").arg(count));
+    EXPECT_EQ(*pages.read.rbegin(), count) << "the last page in view";
+  }
 }
 
 TEST(PrinterSetup, ThePaperChangesOnOkAlone) {
