@@ -26,6 +26,7 @@ namespace quorvel {
 namespace {
 
 using Kind = ReportControl::Kind;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -242,6 +243,37 @@ TEST_F(PrintPagesTest, ThePreviewTurnsItsPagesAndAnEmptyReportHasNone) {
   source_.texts.clear();
   PreviewPages(nullptr, OneControlReport(), source_);
   EXPECT_FALSE(Print());
+}
+
+TEST_F(PrintPagesTest, ScratchFilesNeedNoUnnamedFilesAndTheirFolderIsNamedWhenItFails) {
+  CurrentPrinter() = {"hall"};
+  const test::ScopedEnvironment path("PATH", folder_.path());
+  InstallSpooler("/bin/cat > job");
+  const test::TempFolder scratch;
+  const test::ScopedEnvironment tmpdir("TMPDIR", scratch.path());
+  const std::string named = "in the scratch folder " + scratch.path().substr(0, scratch.path().size() - 1) + ".  ";
+  const auto preview = [this] {
+    PreviewPages(nullptr, OneControlReport(), source_);
+    return true;
+  };
+  for (const auto& [what, run] : {std::pair<std::string, std::function<bool()>>("The preview", preview),
+                                  {"The report", [this] { return Print(); }}}) {
+    {
+      // As FAT and network file systems do.
+      const test::Fault no_unnamed_files(
+          {.filter = test::CallsOf({host::CallKind::kCreateUnnamed}), .kind = test::FaultPlan::Kind::kFailFromThenOn});
+      if (what == "The preview") {
+        dialogs_.Expect<PreviewWindow>([](PreviewWindow& window) { test::Click(window, "CloseButton"); });
+      }
+      EXPECT_TRUE(run()) << what;
+      EXPECT_TRUE(no_unnamed_files.fired()) << what;
+    }
+    EXPECT_THAT(scratch.Names(), ElementsAre()) << what;
+    const test::Fault full_disk(test::FullDisk());
+    boxes_.ExpectError(
+        AllOf(StartsWith(what), HasSubstr(named + "The disk is full.  TMPDIR can name another folder.")));
+    EXPECT_FALSE(run() && what == "The report") << what;
+  }
 }
 
 TEST(PageFile, GivesBackEachPageAsItWasWritten) {
