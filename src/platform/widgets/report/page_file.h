@@ -18,7 +18,7 @@ class PageFile final : public PageSource {
   /// Fails when the scratch folder takes no files.
   static host::Result<std::unique_ptr<PageFile>> Create();
 
-  /// After a failure, the page file takes no more pages.
+  /// A failure leaves the page file fit for reading the pages before, and for no more pages.
   host::Status Append(const ReportPage& page);
 
   int PageCount() const override;
