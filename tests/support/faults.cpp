@@ -14,8 +14,8 @@ CallFilter CallsOf(std::initializer_list<CallKind> kinds) {
 }
 
 CallFilter ChangingCalls() {
-  return CallsOf({CallKind::kCreate, CallKind::kWrite, CallKind::kTruncate, CallKind::kDelete, CallKind::kRename,
-                  CallKind::kMakeFolder, CallKind::kRemoveFolder});
+  return CallsOf({CallKind::kCreate, CallKind::kCreateUnnamed, CallKind::kLink, CallKind::kWrite, CallKind::kTruncate,
+                  CallKind::kDelete, CallKind::kRename, CallKind::kMakeFolder, CallKind::kRemoveFolder});
 }
 
 Fault::Fault(FaultPlan plan) : plan_(std::move(plan)), interceptor_(std::bind_front(&Fault::Handle, this)) {}

@@ -11,6 +11,7 @@
 #include "platform/host/path.h"
 #include "platform/host/places.h"
 #include "platform/host/seam.h"
+#include "platform/host/temporary_files.h"
 
 namespace quorvel::host {
 namespace {
@@ -43,43 +44,56 @@ Result<File> File::Create(std::string_view path) {
   return CreateNew(path);
 }
 
-Result<File> File::CreateNew(std::string_view path, Sharing sharing) {
-  return OpenAs(path, Disposition::kNew, Access::kReadWrite, sharing);
+Result<File> File::CreateNew(std::string_view path, Sharing sharing, unsigned permissions) {
+  return OpenAs(path, Disposition::kNew, Access::kReadWrite, sharing, permissions);
 }
 
 Result<File> File::CreateScratch(std::string_view folder) {
+  if (Result<File> unnamed = CreateUnnamed(folder, kOwnerOnly)) return unnamed;
+  // FAT and network file systems cannot: the name that it has for a moment is of a kind that the next one removes.
+  RemoveLeftTemporaries(folder);
+  Result<File> named = CreateTemporary(folder, kOwnerOnly);
+  if (!named) return named.error();
+  if (const Status removed = named->RemoveName(); !removed) return removed.error();
+  return named;
+}
+
+Result<File> File::CreateUnnamed(std::string_view folder, unsigned permissions) {
   Result<std::string> host_folder = HostPath(folder);
   if (!host_folder) return host_folder.error();
   File file;
-  file.path_ = Join(*host_folder, "(scratch)");
+  file.path_ = Join(*host_folder, "(unnamed)");
   file.access_ = Access::kReadWrite;
-  const Status status = Perform({CallKind::kCreate, file.path_}, [&](const Call&) {
-    Result<internal::Descriptor> opened = internal::Descriptor::Open(*host_folder, O_RDWR | O_TMPFILE);
+  const Status status = Perform({CallKind::kCreateUnnamed, *host_folder}, [&](const Call&) {
+    Result<internal::Descriptor> opened = internal::Descriptor::Open(*host_folder, O_RDWR | O_TMPFILE, permissions);
     if (!opened) return opened.error();
     file.descriptor_ = std::move(*opened);
-    return Error::kNone;
+    // So that nobody takes it for left behind once it has a name.
+    return internal::ClaimSharing(file.descriptor_.number(), file.access_, Sharing::kDenyAll);
   });
   if (!status) return status.error();
   return file;
 }
 
-Result<File> File::OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing) {
+Result<File> File::OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing,
+                          unsigned permissions) {
   Result<std::string> host_path = HostPath(path);
   if (!host_path) return host_path.error();
   File file;
   file.path_ = std::move(*host_path);
   file.access_ = access;
   const CallKind kind = disposition == Disposition::kExisting ? CallKind::kOpen : CallKind::kCreate;
-  const Status status = Perform({kind, file.path_}, [&](const Call&) { return file.Attach(disposition, sharing); });
+  const Status status =
+      Perform({kind, file.path_}, [&](const Call&) { return file.Attach(disposition, sharing, permissions); });
   if (!status) return status.error();
   return file;
 }
 
-Error File::Attach(Disposition disposition, Sharing sharing) {
+Error File::Attach(Disposition disposition, Sharing sharing, unsigned permissions) {
   int flags = access_ == Access::kRead ? O_RDONLY : O_RDWR;
   // O_EXCL also refuses a link, even one that points nowhere, so a new file is never made through one.
   if (disposition == Disposition::kNew) flags |= O_CREAT | O_EXCL;
-  Result<internal::Descriptor> opened = internal::Descriptor::Open(path_, flags);
+  Result<internal::Descriptor> opened = internal::Descriptor::Open(path_, flags, permissions);
   if (!opened) return opened.error();
   descriptor_ = std::move(*opened);
 
@@ -191,6 +205,22 @@ Status File::Unlock(ByteRange range) {
 Status File::CheckUnlocked(ByteRange range) const {
   return Perform({.kind = CallKind::kLock, .path = path_, .offset = range.offset},
                  [&](const Call&) { return internal::CheckNoWriteLock(descriptor_.number(), range); });
+}
+
+Status File::Link(std::string_view path) {
+  Result<std::string> host_path = HostPath(path);
+  if (!host_path) return host_path.error();
+  const Status status = Perform({.kind = CallKind::kLink, .path = path_, .new_path = *host_path}, [&](const Call&) {
+    // Only a privileged process may link the descriptor itself, but anyone its entry here.
+    const std::string entry = "/proc/self/fd/" + std::to_string(descriptor_.number());
+    return Check(::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, host_path->c_str(), AT_SYMLINK_FOLLOW), *host_path);
+  });
+  if (status) path_ = std::move(*host_path);
+  return status;
+}
+
+Status File::RemoveName() {
+  return Perform({CallKind::kDelete, path_}, [&](const Call&) { return Check(::unlink(path_.c_str()), path_); });
 }
 
 Status File::Close() {

@@ -20,6 +20,10 @@ namespace quorvel::host {
 /// opens for writing, not even for root (kAccessDenied).
 class File {
  public:
+  /// Of a new file, before the umask: everybody may read and write it, or its owner alone.
+  static constexpr unsigned kEveryone = 0666;
+  static constexpr unsigned kOwnerOnly = 0600;
+
   /// A file that is not open; every call on it fails with kInvalidHandle.
   File() = default;
 
@@ -30,12 +34,19 @@ class File {
   /// open anything that takes the name meanwhile.
   static Result<File> Create(std::string_view path);
 
-  /// Like Create, but fails with kFileExists when the name is taken. Of several rivals exactly one succeeds.
-  static Result<File> CreateNew(std::string_view path, Sharing sharing = Sharing::kDenyAll);
+  /// Like Create, but fails with kFileExists when the name is taken. Of several rivals exactly one succeeds. The file
+  /// gets the permissions less the umask's.
+  static Result<File> CreateNew(std::string_view path, Sharing sharing = Sharing::kDenyAll,
+                                unsigned permissions = kEveryone);
 
   /// A read-write file without a name in the folder, which nobody else can open. It is gone once it is closed, also
-  /// when the process is killed. Fails on a file system that cannot make such files.
+  /// when the process is killed. Where the file system cannot make a file without a name, it is made under a new one
+  /// that is removed at once.
   static Result<File> CreateScratch(std::string_view folder);
+
+  /// A deny-all file without a name in the folder, until Link gives it one. Fails on a file system that cannot make
+  /// such files.
+  static Result<File> CreateUnnamed(std::string_view folder, unsigned permissions = kEveryone);
 
   bool is_open() const { return descriptor_.is_open(); }
 
@@ -71,14 +82,20 @@ class File {
   /// Takes nothing itself, so that two stations that look at once do not see each other.
   Status CheckUnlocked(ByteRange range) const;
 
+  /// Gives a file that CreateUnnamed made the name, which must be free (kFileExists).
+  Status Link(std::string_view path);
+
   /// Releases the handle and its locks, whatever the outcome. The destructor does the same without a report.
   Status Close();
 
  private:
   enum class Disposition { kExisting, kNew };
 
-  static Result<File> OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing);
-  Error Attach(Disposition disposition, Sharing sharing);
+  static Result<File> OpenAs(std::string_view path, Disposition disposition, Access access, Sharing sharing,
+                             unsigned permissions = kEveryone);
+  Error Attach(Disposition disposition, Sharing sharing, unsigned permissions);
+  /// Deletes the name of a file that this handle holds deny-all.
+  Status RemoveName();
 
   internal::Descriptor descriptor_;
   std::string path_;

@@ -89,7 +89,8 @@ std::string UserConfigFolder() {
 
 std::string ScratchFolder() {
   const std::string folder = FolderFromEnvironment("TMPDIR");
-  return folder.empty() ? "/tmp" : folder;
+  struct stat info {};
+  return !folder.empty() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? folder : "/tmp";
 }
 
 std::string CurrentFolder() {

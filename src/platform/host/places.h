@@ -18,7 +18,7 @@ std::string UserDataFolder();
 /// Where they keep the user's settings: $XDG_CONFIG_HOME, or ~/.config.
 std::string UserConfigFolder();
 
-/// Where scratch files go: $TMPDIR, or /tmp.
+/// Where scratch files go: $TMPDIR when it names a folder, else /tmp.
 std::string ScratchFolder();
 
 std::string CurrentFolder();

@@ -63,10 +63,9 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
   return *this;
 }
 
-Result<Descriptor> Descriptor::Open(const std::string& path, int flags) {
-  constexpr mode_t kLeftToUmask = 0666;
+Result<Descriptor> Descriptor::Open(const std::string& path, int flags, mode_t permissions) {
   const int number =
-      RetryInterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kLeftToUmask); });
+      RetryInterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions); });
   if (number < 0) return LastError(path);
   return Descriptor(number);
 }

@@ -45,8 +45,9 @@ class Descriptor {
   Descriptor& operator=(Descriptor&& other) noexcept;
   ~Descriptor() { Close(); }
 
-  /// Opens close-on-exec, and without waiting for the other end of a pipe.
-  static Result<Descriptor> Open(const std::string& path, int flags);
+  /// Opens close-on-exec, and without waiting for the other end of a pipe. A new file gets the permissions less the
+  /// umask's.
+  static Result<Descriptor> Open(const std::string& path, int flags, mode_t permissions = 0666);
 
   int number() const { return number_; }
   bool is_open() const { return number_ >= 0; }

@@ -14,6 +14,8 @@ namespace quorvel::host {
 enum class CallKind {
   kOpen,
   kCreate,
+  kCreateUnnamed,  ///< A file without a name in the folder `path`.
+  kLink,           ///< Gives an unnamed file the name `new_path`.
   kClose,
   kRead,
   kWrite,

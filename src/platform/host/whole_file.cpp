@@ -1,18 +1,19 @@
 #include "platform/host/whole_file.h"
 
-#include <random>
 #include <utility>
 
 #include "platform/host/file_system.h"
 #include "platform/host/path.h"
 #include "platform/host/places.h"
+#include "platform/host/temporary_files.h"
 
 namespace quorvel::host {
 namespace {
 
-/// Beside the target, since a rename cannot leave its file system; random, since stations share folders.
-std::string TemporaryNameFor(const std::string& target) {
-  return FolderPart(target) + ".quorvel-" + std::to_string(std::random_device()()) + ".tmp";
+/// Beside the target, since a rename cannot leave its file system.
+std::string FolderOf(const std::string& target) {
+  std::string folder = FolderPart(target);
+  return folder.empty() ? "." : folder;
 }
 
 }  // namespace
@@ -39,40 +40,51 @@ Result<ReplacementFile> ReplacementFile::Create(std::string_view path) {
   } else if (older.error() != Error::kFileNotFound) {
     return older.error();
   }
-  Result<File> file = File::Create(TemporaryNameFor(*target));
-  if (!file) return file.error();
-  return ReplacementFile(std::move(*file), std::move(*target), permissions);
+  return Beside(std::move(*target), permissions);
 }
 
-ReplacementFile::ReplacementFile(File file, std::string target, std::optional<unsigned> permissions)
-    : file_(std::move(file)), temporary_(file_.path()), target_(std::move(target)), permissions_(permissions) {}
+Result<ReplacementFile> ReplacementFile::Beside(std::string target, std::optional<unsigned> permissions) {
+  const std::string folder = FolderOf(target);
+  RemoveLeftTemporaries(folder);
+  // Without a name where the file system allows it, so that a kill leaves nothing.
+  if (Result<File> unnamed = File::CreateUnnamed(folder)) {
+    return ReplacementFile(std::move(*unnamed), {}, std::move(target), permissions);
+  }
+  Result<File> named = CreateTemporary(folder);
+  if (!named) return named.error();
+  std::string temporary = named->path();
+  return ReplacementFile(std::move(*named), std::move(temporary), std::move(target), permissions);
+}
+
+ReplacementFile::ReplacementFile(File file, std::string temporary, std::string target,
+                                 std::optional<unsigned> permissions)
+    : file_(std::move(file)), temporary_(std::move(temporary)), target_(std::move(target)), permissions_(permissions) {}
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
     : file_(std::move(other.file_)),
       temporary_(std::exchange(other.temporary_, {})),
       target_(std::move(other.target_)),
-      permissions_(other.permissions_),
-      size_(other.size_) {}
+      permissions_(other.permissions_) {}
 
 ReplacementFile::~ReplacementFile() {
-  if (temporary_.empty()) return;
-  file_ = File();
-  static_cast<void>(Delete(temporary_));
-}
-
-Status ReplacementFile::Append(ByteView data) {
-  const Status status = file_.WriteAt(size_, data);
-  if (status) size_ += data.size();
-  return status;
+  file_.file() = File();
+  if (!temporary_.empty()) static_cast<void>(Delete(temporary_));
 }
 
 Status ReplacementFile::Publish() {
+  File& file = file_.file();
   // A file system without permission bits refuses this, and the file is no worse for it.
-  if (permissions_) static_cast<void>(file_.SetPermissions(*permissions_));
-  if (const Status committed = file_.Commit(); !committed) return committed;
-  if (const Status closed = file_.Close(); !closed) return closed;
+  if (permissions_) static_cast<void>(file.SetPermissions(*permissions_));
+  if (const Status committed = file.Commit(); !committed) return committed;
+  if (temporary_.empty()) {
+    const std::string name = TemporaryName(FolderOf(target_));
+    if (const Status named = file.Link(name); !named) return named;
+    temporary_ = name;
+  }
+  // Still held, so that no other program takes the file for left behind.
   if (const Status replaced = Replace(temporary_, target_); !replaced) return replaced;
   temporary_.clear();
+  if (const Status closed = file.Close(); !closed) return closed;
   return CommitFolder(FolderPart(target_));
 }
 

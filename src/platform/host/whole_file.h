@@ -5,15 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host/file.h"
+#include "platform/host/appending_file.h"
 
 namespace quorvel::host {
 
 /// Reads a small file, sharing it. Fails with kGeneralFailure when it is larger than `max_size`.
 Result<std::string> ReadWholeFile(std::string_view path, std::uint64_t max_size);
 
-/// A file that is written from start to end under a temporary name, and takes its real name only when it is whole and
-/// on disk. Until then an older file of that name stays as it is; dropping the object leaves nothing behind.
+/// A file that is written from start to end, and takes its real name only when it is whole and on disk. Until then an
+/// older file of that name stays as it is. Dropping the object or killing the process leaves nothing behind: the file
+/// has no name, or, on a file system that cannot make such files, a temporary one that the next replacement into the
+/// folder removes.
 class ReplacementFile {
  public:
   /// Fails with kAccessDenied when the name is taken by a folder or a read-only file.
@@ -23,8 +25,8 @@ class ReplacementFile {
   ReplacementFile& operator=(ReplacementFile&&) = delete;
   ~ReplacementFile();
 
-  Status Append(ByteView data);
-  Status SetModifiedTime(Timestamp time) { return file_.SetModifiedTime(time); }
+  Status Append(ByteView data) { return file_.Append(data); }
+  Status SetModifiedTime(Timestamp time) { return file_.file().SetModifiedTime(time); }
 
   /// In place of the older file's permissions, which are kept otherwise.
   void SetPermissions(unsigned permissions) { permissions_ = permissions; }
@@ -32,13 +34,13 @@ class ReplacementFile {
   Status Publish();
 
  private:
-  ReplacementFile(File file, std::string target, std::optional<unsigned> permissions);
+  static Result<ReplacementFile> Beside(std::string target, std::optional<unsigned> permissions);
+  ReplacementFile(File file, std::string temporary, std::string target, std::optional<unsigned> permissions);
 
-  File file_;
-  std::string temporary_;  ///< Empty once there is nothing to clean up.
+  AppendingFile file_;
+  std::string temporary_;  ///< The file's name while it has one that is not the target's.
   std::string target_;
   std::optional<unsigned> permissions_;
-  std::uint64_t size_ = 0;
 };
 
 /// Writes a small file through a ReplacementFile.

@@ -11,7 +11,6 @@ namespace quorvel::install {
 namespace {
 
 constexpr std::uint64_t kMaxArchiveSize = 1 << 30;
-constexpr std::size_t kPieceSize = 64 << 10;
 
 ZipResult ResultOf(const zip_error_t* error) {
   switch (zip_error_code_zip(error)) {
@@ -82,7 +81,7 @@ ZipResult ZipArchive::Read(const ZipEntry& entry, const Sink& sink) const {
   if (file == nullptr) return ResultOf(zip_get_error(handle_));
   const ScopeGuard closer([file] { zip_fclose(file); });
 
-  std::vector<std::uint8_t> piece(kPieceSize);
+  std::vector<std::uint8_t> piece(host::kFilePiece);
   for (std::uint64_t left = entry.size;;) {
     // The checksum is compared by the read that finds the end.
     const zip_int64_t count = zip_fread(file, piece.data(), piece.size());

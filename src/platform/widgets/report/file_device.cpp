@@ -1,14 +1,11 @@
 #include "platform/widgets/report/file_device.h"
 
+#include "platform/host/appending_file.h"
+
 namespace quorvel {
-namespace {
-
-constexpr std::size_t kPiece = 64 * 1024;
-
-}  // namespace
 
 FileDevice::FileDevice(Append append) : append_(std::move(append)) {
-  waiting_.reserve(kPiece);
+  waiting_.reserve(host::kFilePiece);
   open(QIODevice::WriteOnly);
 }
 
@@ -24,7 +21,7 @@ qint64 FileDevice::writeData(const char* data, qint64 size) {
   if (!status_) return -1;
   const ByteView bytes(reinterpret_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size));
   waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
-  if (waiting_.size() >= kPiece) {
+  if (waiting_.size() >= host::kFilePiece) {
     status_ = append_(waiting_);
     waiting_.clear();
   }

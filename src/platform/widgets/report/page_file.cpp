@@ -39,31 +39,28 @@ host::Status PageFile::Append(const ReportPage& page) {
   // Fast rather than small: even so, the pages of a list take a third of the room or less.
   QByteArray bytes = qCompress(plain, 1);
 
-  if (const host::Status written = pages_file_.WriteAt(size_, AsBytes(bytes)); !written) return written;
   std::array<std::uint8_t, kEndSize> end{};
-  StoreLittleEndian<std::uint64_t>(end, 0, size_ + static_cast<std::uint64_t>(bytes.size()));
-  if (const host::Status written = ends_file_.WriteAt(kEndSize * static_cast<std::uint64_t>(pages_), end); !written) {
-    return written;
-  }
-  size_ += static_cast<std::uint64_t>(bytes.size());
-  ++pages_;
-  return {};
+  StoreLittleEndian<std::uint64_t>(end, 0, pages_file_.size() + static_cast<std::uint64_t>(bytes.size()));
+  if (const host::Status written = pages_file_.Append(AsBytes(bytes)); !written) return written;
+  return ends_file_.Append(end);
 }
 
+int PageFile::PageCount() const { return static_cast<int>(ends_file_.size() / kEndSize); }
+
 std::optional<ReportPage> PageFile::Page(int number) {
-  if (number < 1 || number > pages_) return std::nullopt;
+  if (number < 1 || number > PageCount()) return std::nullopt;
   // The end of the page before, where it starts, and its own end.
   std::array<std::uint8_t, 2 * kEndSize> ends{};
   const ByteSpan wanted = number == 1 ? ByteSpan(ends).last(kEndSize) : ByteSpan(ends);
   const std::uint64_t offset = kEndSize * static_cast<std::uint64_t>(number - 1) - (wanted.size() - kEndSize);
-  const host::Result<std::size_t> read_ends = ends_file_.ReadAt(offset, wanted);
+  const host::Result<std::size_t> read_ends = ends_file_.file().ReadAt(offset, wanted);
   if (!read_ends || *read_ends != wanted.size()) return std::nullopt;
   const auto start = LoadLittleEndian<std::uint64_t>(ends, 0);
   const auto end = LoadLittleEndian<std::uint64_t>(ends, kEndSize);
-  if (end < start || end > size_) return std::nullopt;
+  if (end < start || end > pages_file_.size()) return std::nullopt;
 
   QByteArray bytes(static_cast<qsizetype>(end - start), Qt::Uninitialized);
-  const host::Result<std::size_t> read = pages_file_.ReadAt(start, AsBytes(bytes));
+  const host::Result<std::size_t> read = pages_file_.file().ReadAt(start, AsBytes(bytes));
   if (!read || *read != static_cast<std::size_t>(bytes.size())) return std::nullopt;
 
   const QByteArray plain = qUncompress(bytes);

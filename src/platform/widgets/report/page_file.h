@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/host/file.h"
+#include "platform/host/appending_file.h"
 #include "platform/widgets/report/page_source.h"
 
 namespace quorvel {
@@ -18,9 +18,10 @@ class PageFile final : public PageSource {
   /// Fails when the scratch folder takes no files.
   static host::Result<std::unique_ptr<PageFile>> Create();
 
+  /// A failure leaves the page file fit for reading the pages before, and for no more pages.
   host::Status Append(const ReportPage& page);
 
-  int PageCount() const override { return pages_; }
+  int PageCount() const override;
   std::optional<ReportPage> Page(int number) override;
 
  private:
@@ -28,10 +29,8 @@ class PageFile final : public PageSource {
 
   int FontNumber(const QFont& font);
 
-  host::File pages_file_;
-  host::File ends_file_;  ///< The offset after each page, 8 bytes a page.
-  std::uint64_t size_ = 0;
-  int pages_ = 0;
+  host::AppendingFile pages_file_;
+  host::AppendingFile ends_file_;  ///< The offset after each page, 8 bytes a page.
   std::vector<QFont> fonts_;
   std::size_t last_font_ = 0;
 };

@@ -17,6 +17,7 @@ constexpr std::size_t kKeptPages = 8;
 constexpr int kScrollStep = 20;
 constexpr double kLeastZoom = 0.01;
 constexpr double kPointsPerInch = 72;
+constexpr std::int64_t kMostHeight = INT_MAX / 2;
 
 }  // namespace
 
@@ -64,21 +65,22 @@ QRect PageView::PageRect(int index) const {
   return {left, static_cast<int>(top), size.width(), size.height()};
 }
 
+double PageView::MostZoom() const {
+  // The pages one below the other must stay within the reach of a scroll bar, with room to spare for a page's bottom.
+  const std::int64_t tallest = (kMostHeight - kGap) / std::max(pageCount(), 1) - kGap;
+  return std::max(kLeastZoom, static_cast<double>(tallest) / PaperSize().height());
+}
+
 void PageView::SetZoom(double zoom) {
-  // The pages one below the other must stay within the reach of a scroll bar.
-  const double most = static_cast<double>(INT_MAX / 2) / std::max(pageCount(), 1) / (PaperSize().height() + kGap);
   const int page = current_;
-  zoom_ = std::clamp(zoom, kLeastZoom, std::max(kLeastZoom, most));
+  zoom_ = std::clamp(zoom, kLeastZoom, MostZoom());
   UpdateScrollBars();
   setCurrentPage(page);
 }
 
 void PageView::FitToWidth() {
   const double room = std::max(1, viewport()->width() - 2 * kGap - verticalScrollBar()->sizeHint().width());
-  const int page = current_;
-  zoom_ = std::max(kLeastZoom, room / PaperSize().width());
-  UpdateScrollBars();
-  setCurrentPage(page);
+  SetZoom(room / PaperSize().width());
 }
 
 void PageView::UpdateScrollBars() {

@@ -42,6 +42,8 @@ class PageView : public QAbstractScrollArea {
   /// Of a page counted from 0, in the coordinates of the viewport.
   QRect PageRect(int index) const;
 
+  /// The largest zoom at which every page can be scrolled to.
+  double MostZoom() const;
   void SetZoom(double zoom);
   void FitToWidth();
   void UpdateScrollBars();

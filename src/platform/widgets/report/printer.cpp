@@ -12,16 +12,15 @@ namespace quorvel {
 namespace {
 
 constexpr int kSpoolTimeoutMs = 120'000;
-constexpr std::size_t kPiece = 64 * 1024;
 
 /// In pieces, each taken by the print system before the next is read, so that the document is never all in memory.
 /// A print system that stops taking them says why when it ends. False only when the file could not be read.
-bool Feed(QProcess& spooler, const host::File& pdf, std::uint64_t size) {
-  QByteArray piece(kPiece, Qt::Uninitialized);
-  for (std::uint64_t done = 0; done < size;) {
-    const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, size - done));
+bool Feed(QProcess& spooler, const host::AppendingFile& pdf) {
+  QByteArray piece(host::kFilePiece, Qt::Uninitialized);
+  for (std::uint64_t done = 0; done < pdf.size();) {
+    const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(host::kFilePiece, pdf.size() - done));
     const host::Result<std::size_t> read =
-        pdf.ReadAt(done, ByteSpan(reinterpret_cast<std::uint8_t*>(piece.data()), length));
+        pdf.file().ReadAt(done, ByteSpan(reinterpret_cast<std::uint8_t*>(piece.data()), length));
     if (!read || *read != length) return false;
     if (spooler.write(piece.constData(), static_cast<qint64>(length)) < 0) return true;
     while (spooler.bytesToWrite() > 0) {
@@ -55,10 +54,10 @@ QList<QPageSize> PaperSizes(const QString& printer_name) {
 }
 
 // QPrinter could send the job too, but it cannot take back one that was cancelled and never tells of one refused.
-bool SendToPrinter(const Printer& printer, const QString& title, const host::File& pdf, std::uint64_t size) {
+bool SendToPrinter(const Printer& printer, const QString& title, const host::AppendingFile& pdf) {
   QProcess spooler;
   spooler.start("lp", {"-d", printer.name, "-t", title, "-o", "media=" + printer.paper.key()});
-  if (!Feed(spooler, pdf, size)) {
+  if (!Feed(spooler, pdf)) {
     spooler.kill();  // Before the end of the document, so that nothing is printed.
     spooler.waitForFinished(kSpoolTimeoutMs);
     ShowMessageBox("Error", FromQt("The report could not be sent to the printer " + printer.name +

@@ -4,9 +4,7 @@
 #include <QPageSize>
 #include <QString>
 
-#include <cstdint>
-
-#include "platform/host/file.h"
+#include "platform/host/appending_file.h"
 
 namespace quorvel {
 
@@ -25,9 +23,8 @@ QString PrinterCaption(const QString& name);
 /// The paper that a printer takes; the common sizes when it does not say.
 QList<QPageSize> PaperSizes(const QString& printer_name);
 
-/// Hands the PDF document in the first `size` bytes of the file to the print system. False, after an error box, when
-/// that did not take it.
-[[nodiscard]] bool SendToPrinter(const Printer& printer, const QString& title, const host::File& pdf,
-                                 std::uint64_t size);
+/// Hands the PDF document that was written to the file to the print system. False, after an error box, when that did
+/// not take it.
+[[nodiscard]] bool SendToPrinter(const Printer& printer, const QString& title, const host::AppendingFile& pdf);
 
 }  // namespace quorvel

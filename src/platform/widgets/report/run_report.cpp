@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/host/file.h"
+#include "platform/host/appending_file.h"
 #include "platform/host/places.h"
 #include "platform/host/whole_file.h"
 #include "platform/widgets/qt_text.h"
@@ -66,25 +66,27 @@ bool PrintToFile(const std::string& path, Paginator& paginator) {
   return published || ReportUnwrittenFile(path, published.error());
 }
 
+/// Where and why, in words that lead the user to a folder that works.
+std::string InScratchFolder(host::Error error) {
+  return " in the scratch folder " + host::ScratchFolder() + ".  " + std::string(host::ErrorText(error)) +
+         "  TMPDIR can name another folder.";
+}
+
 bool ReportUnprepared(const Printer& printer, host::Error error) {
-  ShowMessageBox("Error", FromQt("The report could not be prepared for the printer " + printer.name + ".  ") +
-                              std::string(host::ErrorText(error)));
+  ShowMessageBox("Error",
+                 FromQt("The report could not be prepared for the printer " + printer.name) + InScratchFolder(error));
   return false;
 }
 
 /// Through a scratch file, so that the print system gets nothing but a whole report.
 bool PrintToPrinter(const Printer& printer, Paginator& paginator) {
-  host::Result<host::File> scratch = host::File::CreateScratch(host::ScratchFolder());
-  if (!scratch) return ReportUnprepared(printer, scratch.error());
-  std::uint64_t size = 0;
-  FileDevice device([&](ByteView bytes) {
-    const host::Status status = scratch->WriteAt(size, bytes);
-    if (status) size += bytes.size();
-    return status;
-  });
+  host::Result<host::File> created = host::File::CreateScratch(host::ScratchFolder());
+  if (!created) return ReportUnprepared(printer, created.error());
+  host::AppendingFile scratch(std::move(*created));
+  FileDevice device([&](ByteView bytes) { return scratch.Append(bytes); });
   const bool whole = WritePdf(paginator, device);
   if (const host::Status written = device.Finish(); !written) return ReportUnprepared(printer, written.error());
-  return whole && SendToPrinter(printer, paginator.report().title, *scratch, size);
+  return whole && SendToPrinter(printer, paginator.report().title, scratch);
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ void PreviewPages(QWidget* owner, const Report& report, ReportSource& source) {
   if (kept && ForEachPage(paginator, "Preparing Preview", keep)) {
     PreviewWindow(owner, report.page, **pages).exec();
   } else if (!kept) {
-    ShowMessageBox("Error", "The preview could not be prepared.  " + std::string(host::ErrorText(kept.error())));
+    ShowMessageBox("Error", "The preview could not be prepared" + InScratchFolder(kept.error()));
   }
 }
 

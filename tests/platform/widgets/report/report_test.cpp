@@ -26,6 +26,7 @@ namespace quorvel {
 namespace {
 
 using Kind = ReportControl::Kind;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -244,6 +245,37 @@ TEST_F(PrintPagesTest, ThePreviewTurnsItsPagesAndAnEmptyReportHasNone) {
   EXPECT_FALSE(Print());
 }
 
+TEST_F(PrintPagesTest, ScratchFilesNeedNoUnnamedFilesAndTheirFolderIsNamedWhenItFails) {
+  CurrentPrinter() = {"hall"};
+  const test::ScopedEnvironment path("PATH", folder_.path());
+  InstallSpooler("/bin/cat > job");
+  const test::TempFolder scratch;
+  const test::ScopedEnvironment tmpdir("TMPDIR", scratch.path());
+  const std::string named = "in the scratch folder " + scratch.path().substr(0, scratch.path().size() - 1) + ".  ";
+  const auto preview = [this] {
+    PreviewPages(nullptr, OneControlReport(), source_);
+    return true;
+  };
+  for (const auto& [what, run] : {std::pair<std::string, std::function<bool()>>("The preview", preview),
+                                  {"The report", [this] { return Print(); }}}) {
+    {
+      // As FAT and network file systems do.
+      const test::Fault no_unnamed_files(
+          {.filter = test::CallsOf({host::CallKind::kCreateUnnamed}), .kind = test::FaultPlan::Kind::kFailFromThenOn});
+      if (what == "The preview") {
+        dialogs_.Expect<PreviewWindow>([](PreviewWindow& window) { test::Click(window, "CloseButton"); });
+      }
+      EXPECT_TRUE(run()) << what;
+      EXPECT_TRUE(no_unnamed_files.fired()) << what;
+    }
+    EXPECT_THAT(scratch.Names(), ElementsAre()) << what;
+    const test::Fault full_disk(test::FullDisk());
+    boxes_.ExpectError(
+        AllOf(StartsWith(what), HasSubstr(named + "The disk is full.  TMPDIR can name another folder.")));
+    EXPECT_FALSE(run() && what == "The report") << what;
+  }
+}
+
 TEST(PageFile, GivesBackEachPageAsItWasWritten) {
   Report report = OneControlReport(Kind::kMemo, 300);
   report.page_header = {
@@ -277,7 +309,9 @@ TEST(PageFile, GivesBackEachPageAsItWasWritten) {
 
 /// Pages that say their number, made as they are read.
 struct CountedPages : PageSource {
-  int PageCount() const override { return 100'000; }
+  explicit CountedPages(int pages = 100'000) : count(pages) {}
+
+  int PageCount() const override { return count; }
 
   std::optional<ReportPage> Page(int number) override {
     read.insert(number);
@@ -285,6 +319,7 @@ struct CountedPages : PageSource {
     return ReportPage{.texts = {{{0, 0}, Font(), QString::number(number)}}};
   }
 
+  int count;
   std::set<int> read;
   int reads = 0;
 };
@@ -311,6 +346,19 @@ TEST(PreviewWindow, ReadsAndPaintsOnlyThePagesInView) {
   EXPECT_LT(pages.read.size(), 30u);
   // A page that stays in view is not read again for every paint.
   EXPECT_EQ(pages.reads, static_cast<int>(pages.read.size()));
+}
+
+TEST(PreviewWindow, ReachesTheLastPageAtTheWidthOfALargeScreen) {
+  for (const auto& [size, count] : {std::pair(QSize(1920, 1000), 1'000'000), {QSize(22'000, 1000), 100'000}}) {
+    CountedPages pages(count);
+    PreviewWindow window(nullptr, OneControlReport().page, pages);
+    window.resize(size);
+    window.show();
+    test::Click(window, "LastButton");
+    static_cast<void>(window.grab());
+    EXPECT_EQ(test::Child<QLabel>(window, "PageNumberLabel").text(), QString("Page %1 of %1").arg(count));
+    EXPECT_EQ(*pages.read.rbegin(), count) << "the last page in view";
+  }
 }
 
 TEST(PrinterSetup, ThePaperChangesOnOkAlone) {
