@@ -213,6 +213,17 @@ TEST_F(LetterCase, TheSettingsFileIsSpelledAsTheDataFileAndAnOlderOneInAnotherCa
   EXPECT_THAT(ReadBytes(DataFolder + "mid.ini"), ::testing::HasSubstr("DatabaseDescription=Kept"));
 }
 
+/// Leaves the database's records in its save file, beside an unfinished data file.
+void KillAReorganize(const std::string& name) {
+  ChildProcess victim([&](Channel&) {
+    ScriptedProgress progress;
+    progress.on_step = [](int) { return std::raise(SIGKILL) == 0; };
+    ReorganizeDatabase(name);
+  });
+  ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
+  ASSERT_TRUE(IsFile(FileOfDatabase(name, ".sav")));
+}
+
 TEST_F(LetterCase, AReorganizeKilledInItsRewriteComesBackWholeAndLeavesTheOtherAlone) {
   WillingUser user;
   for (const char* name : {"PEOPLE.dat", "people.dat"}) {
@@ -223,18 +234,19 @@ TEST_F(LetterCase, AReorganizeKilledInItsRewriteComesBackWholeAndLeavesTheOtherA
   const std::optional<Contents> capitals = OpenAndRead(DataFolder + "PEOPLE.dat");
   const Files capital_files = FilesOf(FilesIn(DataFolder), "PEOPLE");
 
-  ChildProcess victim([&](Channel&) {
-    ScriptedProgress progress;
-    progress.on_step = [](int) { return std::raise(SIGKILL) == 0; };
-    ReorganizeDatabase(DataFolder + "people.dat");
-  });
-  ASSERT_EQ(victim.Wait(), ChildProcess::kKilled);
-  ASSERT_TRUE(IsFile(DataFolder + "people.sav"));
+  KillAReorganize(DataFolder + "people.dat");
   EXPECT_EQ(FilesOf(FilesIn(DataFolder), "PEOPLE"), capital_files);
-
   EXPECT_EQ(OpenAndRead(DataFolder + "PEOPLE.dat"), capitals);
   EXPECT_EQ(OpenAndRead(DataFolder + "people.dat"), people) << user.transcript;
-  EXPECT_EQ(OpenAndRead(DataFolder + "PEOPLE.dat"), capitals);
+
+  // Both cut short: each is listed, and each comes back from its own save file.
+  KillAReorganize(DataFolder + "people.dat");
+  KillAReorganize(DataFolder + "PEOPLE.dat");
+  std::vector<std::string> listed;
+  for (const ListedDatabase& database : ListDatabases(DataFolder)) listed.push_back(database.base_name);
+  EXPECT_THAT(listed, ::testing::ElementsAre("PEOPLE", "people"));
+  EXPECT_EQ(OpenAndRead(DataFolder + "people.dat"), people) << user.transcript;
+  EXPECT_EQ(OpenAndRead(DataFolder + "PEOPLE.dat"), capitals) << user.transcript;
   EXPECT_EQ(user.errors, 0) << user.transcript;
 }
 
