@@ -63,7 +63,7 @@ UnfinishedBackups UnfinishedBackupsOf(std::string_view folder, std::span<const h
 std::vector<std::string> NamesakesOf(const std::string& data_file) {
   std::vector<std::string> namesakes;
   const std::string base = host::BaseName(data_file);
-  for (const ListedDatabase& database : ListDatabases(host::FolderPart(data_file))) {
+  for (const ListedDatabase& database : ListDatabases(host::FolderPart(host::AbsolutePath(data_file)))) {
     if (EqualsIgnoringCase(database.base_name, base)) {
       namesakes.push_back(host::FolderPart(data_file) + database.base_name + std::string(kDataExtension));
     }
@@ -71,12 +71,11 @@ std::vector<std::string> NamesakesOf(const std::string& data_file) {
   return namesakes;
 }
 
-bool ReportedAsAmbiguous(std::string_view name, std::span<const std::string> namesakes) {
+void ReportAmbiguity(std::string_view name, std::span<const std::string> namesakes) {
   std::string listed;
   for (const std::string& namesake : namesakes) listed += (listed.empty() ? "" : ", ") + namesake;
   ShowMessageBox("Error", "More than one database has the name " + std::string(name) + " in another letter case: " +
                               listed + ".  Please give the name exactly as it is spelled.");
-  return true;
 }
 
 std::string FileOfArgument(const std::string& argument) {
@@ -138,7 +137,7 @@ std::optional<std::string> DatabaseNamed(std::string_view name) {
   const auto exact = std::ranges::find(namesakes, data_file);
   if (exact != namesakes.end() || namesakes.empty()) return data_file;
   if (namesakes.size() == 1) return namesakes.front();
-  ReportedAsAmbiguous(data_file, namesakes);
+  ReportAmbiguity(data_file, namesakes);
   return std::nullopt;
 }
 

@@ -39,6 +39,7 @@ namespace {
 struct KeptApart {
   std::mutex mutex;
   std::set<std::string, std::less<>> bases;  ///< Their folders as on disk.
+  std::set<std::string, std::less<>> given;  ///< Rooted, as the callers gave them: those need no look at the disk.
 };
 
 KeptApart& Kept() {
@@ -49,11 +50,18 @@ KeptApart& Kept() {
 }  // namespace
 
 void KeepSetApart(std::string_view base) {
+  KeptApart& kept = Kept();
+  const bool rooted = IsRooted(base);
+  {
+    const std::lock_guard lock(kept.mutex);
+    if (rooted && kept.given.contains(base)) return;
+  }
+  // Outside the lock: the lookup of the folder asks IsKeptApart.
   const Result<std::string> folder = HostPath(AbsolutePath(FolderPart(base)));
   if (!folder) return;
-  KeptApart& kept = Kept();
   const std::lock_guard lock(kept.mutex);
   kept.bases.insert(WithSeparator(*folder) + NamePart(base));
+  if (rooted) kept.given.emplace(base);
 }
 
 bool IsKeptApart(std::string_view folder, std::string_view base) {

@@ -49,10 +49,12 @@ std::string AnyCaseOnDisk(const std::string& folder, const std::string& name) {
   return best.empty() ? name : best;
 }
 
-/// A file's own name within a set that is kept apart keeps to the set's spelling.
+/// A file's own name within a set that is kept apart keeps to the set's spelling. The sets know their folders from the
+/// root, so a name from the current folder is looked up there.
 std::string SpellingOnDisk(const std::string& folder, const std::string& name, bool is_file_name) {
   if (Exists(folder + name)) return name;
-  if (is_file_name && IsKeptApart(folder, BaseName(name))) return NamesakeOnDisk(name, NamesIn(folder)).value_or(name);
+  const bool kept_apart = is_file_name && IsKeptApart(IsRooted(folder) ? folder : AbsolutePath(folder), BaseName(name));
+  if (kept_apart) return NamesakeOnDisk(name, NamesIn(folder)).value_or(name);
   return AnyCaseOnDisk(folder, name);
 }
 

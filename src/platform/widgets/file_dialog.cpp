@@ -97,8 +97,8 @@ class StandInModel : public QSortFilterProxyModel {
     const bool shown = role == Qt::DisplayRole && index.column() != kNameColumn;
     const bool asked = role == QFileSystemModel::FilePathRole || (index.column() == kNameColumn && named) || shown;
     if (!asked) return value;
-    const auto stand_in = stand_ins_.constFind(PathOf(mapToSource(index)));
-    if (stand_in == stand_ins_.cend()) return value;
+    const StandIn* const stand_in = StandInOf(mapToSource(index));
+    if (stand_in == nullptr) return value;
     if (role == QFileSystemModel::FilePathRole) return stand_in->stood_for;
     if (index.column() == kTypeColumn) return TypeOf(stand_in->stood_for);
     if (index.column() == kSizeColumn) return QLocale::system().formattedDataSize(stand_in->size);
@@ -135,14 +135,21 @@ class StandInModel : public QSortFilterProxyModel {
 
   const QFileSystemModel& Files() const { return *static_cast<const QFileSystemModel*>(sourceModel()); }
 
+  /// What the row stands in for, if anything. Most folders have no stand-ins, and sorting asks this of every pair.
+  const StandIn* StandInOf(const QModelIndex& source) const {
+    if (stand_ins_.isEmpty()) return nullptr;
+    const auto found = stand_ins_.constFind(PathOf(source));
+    return found == stand_ins_.cend() ? nullptr : &*found;
+  }
+
   qint64 SizeOf(const QModelIndex& source) const {
-    const auto stand_in = stand_ins_.constFind(PathOf(source));
-    return stand_in != stand_ins_.cend() ? stand_in->size : Files().size(source);
+    const StandIn* const stand_in = StandInOf(source);
+    return stand_in != nullptr ? stand_in->size : Files().size(source);
   }
 
   QDateTime ModifiedOf(const QModelIndex& source) const {
-    const auto stand_in = stand_ins_.constFind(PathOf(source));
-    return stand_in != stand_ins_.cend() ? ToDateTime(stand_in->modified) : Files().lastModified(source);
+    const StandIn* const stand_in = StandInOf(source);
+    return stand_in != nullptr ? ToDateTime(stand_in->modified) : Files().lastModified(source);
   }
 
   std::shared_ptr<StandInListings> listings_;

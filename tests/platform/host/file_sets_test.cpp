@@ -44,5 +44,19 @@ TEST(FileSetsTest, OnlyASetThatIsKeptApartIsKeptFromItsNamesakes) {
   EXPECT_EQ(*ReadWholeFile(folder / "people.IX", 100), "ours");
 }
 
+TEST(FileSetsTest, ASetNamedFromTheCurrentFolderIsKeptApartThere) {
+  const test::TempFolder folder;
+  ASSERT_TRUE(WriteWholeFile(folder / "PEOPLE.dat", "theirs"));
+  ASSERT_TRUE(WriteWholeFile(folder / "PEOPLE.ix", "theirs"));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  KeepSetApart("people");
+  const bool reached = static_cast<bool>(GetInfo("people.ix"));
+  const bool reached_below = static_cast<bool>(GetInfo("./people.ix"));
+  std::filesystem::current_path(before);
+  EXPECT_FALSE(reached);
+  EXPECT_FALSE(reached_below);
+}
+
 }  // namespace
 }  // namespace quorvel::host
