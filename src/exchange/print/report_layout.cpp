@@ -7,6 +7,7 @@
 #include "database/database_file.h"
 #include "database/print_layout.h"
 #include "fields/form_font.h"
+#include "platform/host/path.h"
 #include "platform/text/pictures.h"
 #include "platform/widgets/qt_text.h"
 #include "platform/widgets/report/printer.h"
@@ -139,7 +140,7 @@ QString ValueControlName(const TFieldRecord& field) { return "Field" + QString::
 
 QString ReportTitle(const TDatabaseFile& database) {
   const std::string& description = database.settings().database_description;
-  return ToQt(description.empty() ? database.file_name() : description);
+  return ToQt(description.empty() ? host::LowerCasePath(database.file_name()) : description);
 }
 
 }  // namespace quorvel

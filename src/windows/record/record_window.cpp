@@ -133,7 +133,7 @@ void TDatabaseForm::AddMenus() {
 
 void TDatabaseForm::UpdateCaption() {
   const std::string& description = database_->settings().database_description;
-  setWindowTitle(ToQt(description.empty() ? host::NamePart(database_->file_name()) : description));
+  setWindowTitle(ToQt(description.empty() ? host::LowerCasePath(host::NamePart(database_->file_name())) : description));
 }
 
 void TDatabaseForm::EnableCommands() {
